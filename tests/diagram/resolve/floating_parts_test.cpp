@@ -76,8 +76,9 @@ TEST(LocateFloatingParts, NothingFoundOrNothingResolvedGivesAnEmptyEntryInItsPla
         {"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"},
         {"拟组件2", "电灯3∧&电灯4∧&", 0.0, 1.0, 2.0, "&"},
     };
-    // Part 1 resolves to nothing (a stub group has no ∨ end), part 2 to a
-    // terminal that no prepared node holds, part 3 to a real one.
+    // The first floating part resolves to nothing (a stub group has no ∨
+    // end), the second to a terminal that no prepared node holds, the third
+    // to a real one.
     FloatingPartList ordered{part("拟组件2∨"), part("电阻9∧"), part("电铃1∧")};
     TextList attach;
     locateFloatingParts(ordered, preparedLoop, table, attach);
