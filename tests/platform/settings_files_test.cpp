@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/settings.h"
+
+using namespace platform;
+
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        useSettingsFile(path("settings.ini"));
+    }
+    void TearDown() override { useSettingsFile(""); }
+    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    QTemporaryDir dir;
+};
+
+using Files = SettingsFile;
+
+} // namespace
+
+TEST_F(SettingsFile, ReadsBackWhatWasWrittenAndTellsMissingFromEmpty)
+{
+    EXPECT_EQ(readSetting("V4.5DLDY"), std::nullopt);
+    ASSERT_TRUE(writeSetting("V4.5DLDY", "2"));
+    ASSERT_TRUE(writeSetting("V4.5XSYJBQ", ""));
+    ASSERT_TRUE(writeSetting("V4.5DXCX", "粗"));
+    EXPECT_EQ(readSetting("V4.5DLDY"), "2");
+    EXPECT_EQ(readSetting("V4.5XSYJBQ"), ""); // present though empty
+    EXPECT_EQ(readSetting("V4.5DXCX"), "粗");
+    EXPECT_EQ(readSetting("V4.5BXSZH"), std::nullopt);
+    EXPECT_EQ(settingsFilePath(), path("settings.ini"));
+
+    // Stored on disk, not only in memory: a fresh reader of the file sees it.
+    useSettingsFile("");
+    useSettingsFile(path("settings.ini"));
+    EXPECT_EQ(readSetting("V4.5DLDY"), "2");
+    ASSERT_TRUE(writeSetting("V4.5DLDY", "0"));
+    EXPECT_EQ(readSetting("V4.5DLDY"), "0");
+}
+
+TEST_F(SettingsFile, AFailedWriteReportsFalse)
+{
+    // The settings file's place is taken by a folder: nothing can be written.
+    std::filesystem::create_directory(path("blocked.ini"));
+    useSettingsFile(path("blocked.ini"));
+    EXPECT_FALSE(writeSetting("V4.5DLDY", "1"));
+    EXPECT_EQ(readSetting("V4.5DLDY"), std::nullopt);
+}
+
+TEST(SettingsDefault, LiveInThePerUserIniFileOfTheProgram)
+{
+    useSettingsFile("");
+    const std::string where = settingsFilePath();
+    EXPECT_NE(where.find("Pelunqar"), std::string::npos);
+    EXPECT_NE(where.find("tovemarsk.ini"), std::string::npos);
+}
+
+TEST_F(Files, WriteReplacesWholeFileAndReadGivesItBack)
+{
+    const std::string file = path("实验.aie");
+    EXPECT_FALSE(fileExists(file));
+    EXPECT_EQ(readFile(file), std::nullopt);
+    const Bytes binary("BM\0\x01\xFF long old contents", 22);
+    ASSERT_TRUE(writeFile(file, binary));
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_EQ(readFile(file), binary);
+    ASSERT_TRUE(writeFile(file, "short"));
+    EXPECT_EQ(readFile(file), "short"); // no tail of the longer old file
+    ASSERT_TRUE(writeFile(file, ""));
+    EXPECT_EQ(readFile(file), "");
+    EXPECT_FALSE(fileExists(dir.path().toStdString())); // a folder is not a file
+}
+
+TEST_F(Files, FailedWriteSaysSoAndLeavesWhatWasThere)
+{
+    // The target's place is taken by a folder holding a file: the rename over
+    // it cannot succeed, and the folder and its file must survive.
+    const std::string target = path("taken.bmp");
+    std::filesystem::create_directory(target);
+    ASSERT_TRUE(writeFile(target + "/inside.txt", "old"));
+    EXPECT_FALSE(writeFile(target, "new"));
+    EXPECT_EQ(readFile(target + "/inside.txt"), "old");
+    EXPECT_FALSE(writeFile(path("no/such/folder/x.bmp"), "data"));
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path().toStdString()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(ProgramFiles, ProgramFolderHoldsTheRunningProgram)
+{
+    const std::string folder = programFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fileExists(folder + "/test_platform"));
+    EXPECT_TRUE(std::filesystem::is_directory(userDataFolder()));
+}
