@@ -86,7 +86,8 @@ DiagramReduction reduceForDiagram(const WireTable& wires, const ComponentTable& 
 // tables and settings.
 int drawCircuitDiagramWith(const DiagramCollaborators& collaborators);
 
-// The collaborators the program uses.
+// The passes and the collaborators the program uses.
+DiagramPasses defaultDiagramPasses();
 DiagramCollaborators defaultDiagramCollaborators();
 
 // Makes the upcall `drawCircuitDiagram` run the driver; the application

@@ -1,55 +1,18 @@
 #include "diagram/reduce/network_ops.h"
 
-#include <algorithm>
-
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 
 namespace net {
 
-namespace {
-const char* const NoTerminal = "※§※";
-
-double layoutField(std::string_view name, const VirtualComponentTable& table, double VirtualComponent::*field)
-{
-    std::string prefix = text::leftChars(name, 3);
-    if (prefix != "拟组件" && prefix != "拟电源")
-        return 1.0;
-    std::string rest = text::midChars(name, 3);
-    int n = 0;
-    for (char c : rest) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-        if (n > 100000000)
-            break;
-    }
-    return table.valid(n) ? table[n].*field : 1.0;
-}
-}  // namespace
-
 std::string opposite(std::string_view terminal)
 {
-    if (text::endsWith(terminal, "∧"))
-        return std::string(terminal.substr(0, terminal.size() - std::string_view("∧").size())) + "∨";
-    if (text::endsWith(terminal, "∨"))
-        return std::string(terminal.substr(0, terminal.size() - std::string_view("∨").size())) + "∧";
-    return NoTerminal;
+    return getOppositeTerminal(terminal);
 }
 
 std::string replaceInNode(std::string_view node, const Rename& r1, const Rename& r2, const Rename& r3)
 {
-    std::string out;
-    for (std::string member : splitMembers(node)) {
-        for (const Rename* r : {&r1, &r2, &r3}) {
-            if (!r->from.empty() && member == r->from) {
-                member = r->to;
-                break;
-            }
-        }
-        if (!member.empty())
-            out += member + "|";
-    }
-    return out;
+    return replaceTerminalsInNode(node, r1.from, r1.to, r2.from, r2.to, r3.from, r3.to);
 }
 
 void replaceInAll(NodeList& nodes, const Rename& r1, const Rename& r2, const Rename& r3)
@@ -60,31 +23,22 @@ void replaceInAll(NodeList& nodes, const Rename& r1, const Rename& r2, const Ren
 
 double width(std::string_view name, const VirtualComponentTable& table)
 {
-    return layoutField(name, table, &VirtualComponent::width);
+    return getLayoutWidth(name, table);
 }
 
 double height(std::string_view name, const VirtualComponentTable& table)
 {
-    return layoutField(name, table, &VirtualComponent::height);
+    return getLayoutHeight(name, table);
 }
 
 double maxTol(double a, double b)
 {
-    return a >= b - Tolerance ? a : b;
+    return maxWithTolerance(a, b);
 }
 
 void collectNames(const NodeList& nodes, TextList& out)
 {
-    out.clear();
-    for (const NodeText& node : nodes) {
-        for (const std::string& member : splitMembers(node)) {
-            if (member.empty())
-                continue;
-            std::string name = dropLastChar(member);
-            if (std::find(out.begin(), out.end(), name) == out.end())
-                out.append(name);
-        }
-    }
+    collectComponentNames(nodes, out);
 }
 
 }  // namespace net

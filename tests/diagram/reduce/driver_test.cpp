@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 #include "diagram/reduce/driver.h"
@@ -14,31 +15,6 @@ namespace {
 WireRecord wire(const std::string& a, const std::string& b)
 {
     return WireRecord{a, b, {{0, 0}}, 0};
-}
-
-// Joins each wire's ends into the node of either end, merging two nodes
-// when the wire connects them: enough network building for these fixtures.
-void joinWires(const WireTable& wires, NodeList& nodes)
-{
-    for (const WireRecord& w : wires) {
-        int a = 0, b = 0;
-        for (int k = 1; k <= nodes.size(); ++k) {
-            if (nodeHolds(nodes[k], w.endA))
-                a = k;
-            if (nodeHolds(nodes[k], w.endB))
-                b = k;
-        }
-        if (a == 0 && b == 0)
-            nodes.append(w.endA + "|" + w.endB + "|");
-        else if (a == 0)
-            nodes[b] += w.endA + "|";
-        else if (b == 0)
-            nodes[a] += w.endB + "|";
-        else if (a != b) {
-            nodes[a] += nodes[b];
-            nodes.removeAt(b);
-        }
-    }
 }
 
 // Writes down what the driver does to the window, in order.
@@ -92,7 +68,7 @@ protected:
         resetProgramTables();
         sourceEmf = 3.0;
         windowHeightCorrection = 10;
-        collaborators.passes.buildNodeList = joinWires;
+        collaborators.passes.buildNodeList = buildNodeList;
         collaborators.surface = log.surface();
     }
     void TearDown() override { resetProgramTables(); }
