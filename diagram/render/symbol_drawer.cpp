@@ -116,9 +116,9 @@ Picture multimeterPicture(std::string_view mark)
     return std::nullopt;
 }
 
-ThreeTerminalCase caseOf(const std::string& name)
+ThreeTerminalCase caseOf(const ThreeTerminalCaseTable& cases, const std::string& name)
 {
-    for (const ThreeTerminalCase& c : threeTerminalCaseTable)
+    for (const ThreeTerminalCase& c : cases)
         if (c.name == name)
             return c;
     return ThreeTerminalCase{name, 0, 0, 0};
@@ -236,7 +236,7 @@ bool beginsWith(std::string_view element, std::string_view kindText) { return te
 } // namespace
 
 void drawComponentSymbol(DiagramCanvas& canvas, std::string_view element, int cx, int cy, int thirdLeadDown,
-                         std::string_view sideMarker)
+                         std::string_view sideMarker, const ThreeTerminalCaseTable& cases)
 {
     const std::string name = dropLastChar(element);
     const std::string mark = text::lastChar(element);
@@ -263,7 +263,7 @@ void drawComponentSymbol(DiagramCanvas& canvas, std::string_view element, int cx
                                                                               : std::nullopt);
         s.writeCentred();
     } else if (beginsWith(element, "双掷")) {
-        drawDoubleThrow(s, caseOf(name), state, mark, thirdLeadDown, sideMarker);
+        drawDoubleThrow(s, caseOf(cases, name), state, mark, thirdLeadDown, sideMarker);
     } else if (beginsWith(element, "电灯")) {
         s.writeCentred();
         s.draw(S::lampSymbol);
@@ -277,7 +277,7 @@ void drawComponentSymbol(DiagramCanvas& canvas, std::string_view element, int cx
         s.writeCentred();
         s.draw(S::resistorBoxSymbol);
     } else if (beginsWith(element, "变阻器")) {
-        drawRheostat(s, caseOf(name), mark, thirdLeadDown);
+        drawRheostat(s, caseOf(cases, name), mark, thirdLeadDown);
     } else if (beginsWith(element, "电动机")) {
         drawMotor(s);
     } else if (beginsWith(element, "电流计") || beginsWith(element, "理想电流计")) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/tables/workbench_tables.h"
 #include "diagram/render/diagram_canvas.h"
 #include "diagram/render/symbol_pictures.h"
 
@@ -21,11 +22,11 @@ void releaseDiagramSymbolPictures();
 // Draws the component named by `element` (its name followed by the terminal
 // character at the symbol's left lead) centred at (cx, cy): the picture at
 // (cx - 17, cy - 12) with white transparent and the label above it. Reads
-// componentTable, multimeterIndex and threeTerminalCaseTable; leaves the
+// componentTable, multimeterIndex and the case table; leaves the
 // canvas's pen and text colour black, the font "Arial" at the size of the
 // label and, after a motor, the pen width 0.
 void drawComponentSymbol(DiagramCanvas& canvas, std::string_view element, int cx, int cy, int thirdLeadDown,
-                         std::string_view sideMarker);
+                         std::string_view sideMarker, const ThreeTerminalCaseTable& cases = threeTerminalCaseTable);
 
 // "右" for "左", "左" for "右", the empty text for anything else (exact
 // comparison of the whole text).
