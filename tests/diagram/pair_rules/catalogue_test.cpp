@@ -13,8 +13,8 @@
 #include "diagram/reduce/lists/list_routines.h"
 
 using namespace pairrules;
-using pairrules::testing::buildSmallestNetwork;
-using pairrules::testing::SmallestNetwork;
+using pairrules::fixtures::buildSmallestNetwork;
+using pairrules::fixtures::SmallestNetwork;
 
 namespace {
 
@@ -166,5 +166,29 @@ TEST(PairRuleCatalogue, EveryRuleFiresFirstOnTheSmallestNetworkOfItsCondition)
             SCOPED_TRACE(describeRule(rule) + "  [on: " + describeAtoms(*atoms) + "]");
             checkRuleOnItsNetwork(rule, *atoms);
         }
+    }
+}
+
+// Where a formula begins and ends on side posts, its kind reads them: the
+// first word is "左" for ○ after the first element, the second "左" for ●
+// after the last.
+TEST(PairRuleCatalogue, KindFollowsTheSidePostsAtTheEndsOfTheFormula)
+{
+    for (const PairRule& rule : pairRuleCatalogue()) {
+        SCOPED_TRACE("rule " + text::fromInt(rule.number));
+        ASSERT_GE(rule.formula.count, 4);
+        const Piece& afterFirst = rule.formula.pieces[1];
+        const Piece& afterLast = rule.formula.pieces[static_cast<std::size_t>(rule.formula.count - 1)];
+        ASSERT_EQ(afterFirst.kind, PieceKind::Literal);
+        ASSERT_EQ(afterLast.kind, PieceKind::Literal);
+        const std::string first = text::leftChars(afterFirst.literal, 1);
+        const std::string last = afterLast.literal;
+        const bool sideFirst = first == "○" || first == "●";
+        const bool sideLast = last == "○" || last == "●";
+        if (!sideFirst || !sideLast)
+            continue;
+        const std::string expected = std::string(first == "○" ? "左" : "右") + "+" + (last == "●" ? "左" : "右");
+        EXPECT_EQ(std::string(rule.kind), expected);
+        EXPECT_EQ(rule.kindTest.count, 0);
     }
 }

@@ -6,7 +6,7 @@
 #include "app/tables/text.h"
 #include "diagram/pair_rules/pair_facts.h"
 
-namespace pairrules::testing {
+namespace pairrules::fixtures {
 
 namespace {
 
@@ -357,4 +357,4 @@ NodeList swapSidePosts(const NodeList& nodes, const std::string& element)
     return out;
 }
 
-}  // namespace pairrules::testing
+}  // namespace pairrules::fixtures

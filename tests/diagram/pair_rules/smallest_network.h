@@ -12,7 +12,7 @@
 #include "app/tables/records.h"
 #include "diagram/pair_rules/pair_rule.h"
 
-namespace pairrules::testing {
+namespace pairrules::fixtures {
 
 struct SmallestNetwork {
     std::string a;
@@ -39,4 +39,4 @@ SmallestNetwork buildSmallestNetwork(const PairRule& rule, const AtomList& atoms
 // The network with the side posts ○ and ● of one element exchanged.
 NodeList swapSidePosts(const NodeList& nodes, const std::string& element);
 
-}  // namespace pairrules::testing
+}  // namespace pairrules::fixtures
