@@ -148,14 +148,22 @@ double evaluateExpression(const Expression& expression, const PairRule& rule, st
 {
     std::array<double, MaxSteps> stack{};
     int top = 0;
+    // Each element's name is looked up once.
+    std::array<std::string, FirstMember + MaxMembers> names;
+    auto name = [&](int element) -> const std::string& {
+        std::string& n = names[static_cast<std::size_t>(element)];
+        if (n.empty())
+            n = elementName(element, rule, a, b, facts);
+        return n;
+    };
     for (int i = 0; i < expression.count; ++i) {
         const Step& step = expression.steps[static_cast<std::size_t>(i)];
         switch (step.op) {
         case Op::Width:
-            stack[static_cast<std::size_t>(top++)] = getLayoutWidth(elementName(step.arg, rule, a, b, facts), table);
+            stack[static_cast<std::size_t>(top++)] = getLayoutWidth(name(step.arg), table);
             break;
         case Op::Height:
-            stack[static_cast<std::size_t>(top++)] = getLayoutHeight(elementName(step.arg, rule, a, b, facts), table);
+            stack[static_cast<std::size_t>(top++)] = getLayoutHeight(name(step.arg), table);
             break;
         case Op::Constant:
             stack[static_cast<std::size_t>(top++)] = step.constant;
