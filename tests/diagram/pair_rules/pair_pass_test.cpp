@@ -138,3 +138,22 @@ TEST(PairPass, ThePairMetFirstInTheElementListDecidesTheOrder)
     EXPECT_EQ(findFirstRule(pairRuleCatalogue(), yx)->number, 64);
     EXPECT_EQ(findFirstRule(pairRuleCatalogue(), xy)->number, 60);
 }
+
+TEST(PairPass, TapsOfTwoDifferentPartsOrACrowdedTapNodeMergeNothing)
+{
+    const std::vector<std::vector<std::string>> networks = {
+        // The two three-member nodes tap different parts.
+        {"变阻器1○|变阻器2○|电阻1∧|", "变阻器1●|变阻器2●|电灯1∨|", "变阻器1◎|拟电源1∧|", "变阻器2◎|拟电源1∨|"},
+        {"拟电源1∧|变阻器1◎|", "变阻器1○|变阻器2○|电阻1∧|", "变阻器1●|变阻器2◎|电灯1∨|", "变阻器2●|拟电源1∨|"},
+        // A fourth member in the first tap node.
+        {"拟电源1∧|变阻器1◎|", "变阻器1○|变阻器2○|电阻1∧|电铃1∧|", "变阻器1●|变阻器2◎|电阻1∨|", "变阻器2●|拟电源1∨|"},
+    };
+    for (const auto& network : networks) {
+        NodeList nodes = listOf(network);
+        VirtualComponentTable table = sourceOnly();
+        int counter = 1;
+        EXPECT_EQ(reduceThreeTerminalPairs(nodes, table, counter), 0) << network[1];
+        EXPECT_EQ(nodes, listOf(network));
+        EXPECT_EQ(counter, 1);
+    }
+}
