@@ -1,0 +1,241 @@
+#include "workbench_view/workbench_redraw.h"
+
+#include "app/tables/kinds.h"
+#include "app/tables/text.h"
+#include "app/tables/upcalls.h"
+#include "app/tables/workbench_tables.h"
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+#include "resources/pictures/embedded_pictures.h"
+#include "workbench_view/instrument_windows.h"
+#include "workbench_view/meter_pointer.h"
+#include "workbench_view/workbench_geometry.h"
+#include "workbench_view/workbench_pictures.h"
+
+// Until the analysis provides the readings the redraw appends nothing.
+std::string meterReadingsText() __attribute__((weak));
+
+namespace {
+
+platform::Canvas* backCanvas = nullptr;
+platform::Canvas* displayCanvas = nullptr;
+std::function<void(const std::string&)> hintBoxWriter;
+
+constexpr platform::Color PointerColor = platform::rgb(25, 25, 25);
+constexpr platform::Color LabelColor = platform::rgb(20, 40, 110);
+constexpr platform::Color RedLeadColor = platform::rgb(198, 40, 40);
+constexpr platform::Color BlackLeadColor = platform::rgb(32, 32, 32);
+
+void drawPictureAt(platform::Canvas& canvas, int picture, int left, int top)
+{
+    platform::PictureSize size = platform::pictureSize(picture);
+    if (size.width > 0)
+        canvas.drawPicture(picture, left, top, size.width, size.height, PictureKeyColor);
+}
+
+void drawPointer(platform::Canvas& canvas, int cx, int cy, double angle, int length)
+{
+    int ex = 0, ey = 0;
+    pointerEnd(cx, cy, angle, length, ex, ey);
+    canvas.setPenColor(PointerColor);
+    canvas.setPenWidth(2);
+    canvas.drawLine(cx, cy, ex, ey);
+}
+
+int motorFrameOf(const std::string& name)
+{
+    for (int i = 1; i <= motorTable.size(); ++i)
+        if (motorTable[i].name == name)
+            return motorTable[i].frame;
+    return 1;
+}
+
+int bellRingingOf(const std::string& name)
+{
+    for (int i = 1; i <= bellTable.size(); ++i)
+        if (bellTable[i].name == name)
+            return bellTable[i].ringing;
+    return 0;
+}
+
+void drawMeterPointer(platform::Canvas& canvas, const ComponentRecord& c)
+{
+    bool voltmeter = c.kind == kind::DualVoltmeter || c.kind == kind::Voltmeter;
+    double reading = voltmeter ? c.measuredVoltage : c.measuredCurrent;
+    double fullScale = voltmeter ? c.ratedVoltage : c.ratedCurrent;
+    drawPointer(canvas, c.x + drawn::MeterPivotDx, c.y + drawn::MeterPivotDy,
+                meterPointerAngle(c.kind, reading, fullScale), drawn::MeterPointerLength);
+}
+
+void drawMultimeterParts(platform::Canvas& canvas, const ComponentRecord& c)
+{
+    int knob = c.state >= 1 && c.state <= 20 ? c.state : 1;
+    drawPictureAt(canvas, workbenchPicture("multimeter_knob_" + text::fromInt(knob)), c.x + drawn::MultimeterKnobDx,
+                  c.y + drawn::MultimeterKnobDy);
+    int screw = ((c.flipped - 1) % 4 + 4) % 4 + 1;
+    drawPictureAt(canvas, workbenchPicture("multimeter_screw_" + text::fromInt(screw)),
+                  c.x + drawn::MultimeterScrewDx, c.y + drawn::MultimeterScrewDy);
+    double angle = multimeterPointerAngle(c.voltage, c.state, c.measuredVoltage, c.measuredCurrent,
+                                          c.measuredResistance);
+    drawPointer(canvas, c.x + drawn::MultimeterPivotDx, c.y + drawn::MultimeterPivotDy, angle,
+                drawn::MultimeterPointerLength);
+}
+
+void drawComponent(platform::Canvas& canvas, const ComponentRecord& c)
+{
+    std::string name = componentPictureName(c, c.kind == kind::Motor ? motorFrameOf(c.name) : 1,
+                                            c.kind == kind::Bell ? bellRingingOf(c.name) : 0);
+    if (name.empty())
+        return;
+    drawPictureAt(canvas, workbenchPicture(name), c.x, c.y);
+    if (c.kind == kind::Rheostat)
+        drawPictureAt(canvas, workbenchPicture("rheostat_slider"), c.x + c.state + SliderLeft, c.y);
+    else if (c.kind == kind::Galvanometer || c.kind == kind::DualAmmeter || c.kind == kind::DualVoltmeter ||
+             c.kind == kind::Ammeter || c.kind == kind::Voltmeter)
+        drawMeterPointer(canvas, c);
+    else if (c.kind == kind::Multimeter)
+        drawMultimeterParts(canvas, c);
+}
+
+void drawWire(platform::Canvas& canvas, const WireRecord& w)
+{
+    if (w.points.size() == 0)
+        return;
+    canvas.setPenColor(w.color);
+    canvas.setPenWidth(wirePenWidth);
+    for (int k = 1; k < w.points.size(); ++k)
+        canvas.drawLine(w.points[k].x, w.points[k].y, w.points[k + 1].x, w.points[k + 1].y);
+    const WirePoint& last = w.points[w.points.size()];
+    if (wirePenWidth > 1)
+        canvas.drawLine(last.x, last.y, last.x, last.y);
+    else
+        canvas.setPixel(last.x, last.y, w.color);
+}
+
+void drawLabel(platform::Canvas& canvas, const ComponentRecord& c)
+{
+    PictureBox box;
+    if (c.label.empty() || !pictureBoxOf(c.kind, c.state, box))
+        return;
+    canvas.setTextColor(LabelColor);
+    canvas.setFontName("Arial");
+    canvas.setFontSize(c.labelIsAscii ? 11 : 9);
+    platform::TextSize size = canvas.measureText(c.label);
+    canvas.drawText(c.x + (box.width - size.width) / 2, c.y + box.firstRow - size.height - 2, c.label);
+}
+
+// A lead hangs from the back of its probe to its socket, sagging a little.
+void drawLead(platform::Canvas& canvas, int x0, int y0, int x2, int y2, platform::Color colour)
+{
+    int x1 = (x0 + x2) / 2, y1 = std::max(y0, y2) + 40;
+    canvas.setPenColor(colour);
+    canvas.setPenWidth(3);
+    int px = x0, py = y0;
+    const int steps = 16;
+    for (int i = 1; i <= steps; ++i) {
+        double t = double(i) / steps, u = 1 - t;
+        int qx = int(u * u * x0 + 2 * u * t * x1 + t * t * x2);
+        int qy = int(u * u * y0 + 2 * u * t * y1 + t * t * y2);
+        canvas.drawLine(px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+}
+
+void drawProbes(platform::Canvas& canvas, const ComponentRecord& m)
+{
+    const int back = ProbePictureSize - 5;
+    drawLead(canvas, m.probe1X + back, m.probe1Y - back, m.x + drawn::RedSocketDx, m.y + drawn::RedSocketDy,
+             RedLeadColor);
+    drawLead(canvas, m.probe2X - back, m.probe2Y - back, m.x + drawn::BlackSocketDx, m.y + drawn::BlackSocketDy,
+             BlackLeadColor);
+    drawPictureAt(canvas, workbenchPicture("probe_red"), m.probe1X, m.probe1Y - ProbePictureSize);
+    drawPictureAt(canvas, workbenchPicture("probe_black"), m.probe2X - ProbePictureSize, m.probe2Y - ProbePictureSize);
+}
+
+void drawFire(platform::Canvas& canvas)
+{
+    int fire = workbenchPicture("fire");
+    platform::PictureSize size = platform::pictureSize(fire);
+    for (int i = 1; i <= componentTable.size(); ++i) {
+        const ComponentRecord& c = componentTable[i];
+        PictureBox box;
+        if (c.kind != kind::Source || !pictureBoxOf(c.kind, c.state, box))
+            continue;
+        int middleY = c.y + (box.firstRow + box.height) / 2;
+        drawPictureAt(canvas, fire, c.x + box.width / 2 - size.width / 2, middleY - size.height + 20);
+    }
+}
+
+}  // namespace
+
+void registerWorkbenchCanvases(platform::Canvas* back, platform::Canvas* display)
+{
+    backCanvas = back;
+    displayCanvas = display;
+    if (backCanvas) {
+        std::span<const unsigned char> tile = embeddedPicture("bench_tile");
+        backCanvas->setBackgroundColor(platform::rgb(0xEC, 0xE3, 0xD0));
+        backCanvas->setBackgroundPicture(std::string_view(reinterpret_cast<const char*>(tile.data()), tile.size()));
+    }
+}
+
+void registerHintBox(std::function<void(const std::string&)> writeHint) { hintBoxWriter = std::move(writeHint); }
+
+void installWorkbenchViewUpcalls() { upcalls().redrawWorkbench = drawWorkbench; }
+
+void paintWorkbench(platform::Canvas& canvas)
+{
+    canvas.clear();
+    for (int i = 1; i <= componentTable.size(); ++i)
+        drawComponent(canvas, componentTable[i]);
+    for (int i = 1; i <= wireTable.size(); ++i)
+        drawWire(canvas, wireTable[i]);
+    for (int i = 1; i <= freeWireTable.size(); ++i)
+        drawWire(canvas, freeWireTable[i]);
+    if (showComponentLabels)
+        for (int i = 1; i <= componentTable.size(); ++i)
+            drawLabel(canvas, componentTable[i]);
+    if (multimeterIndex >= 1 && multimeterIndex <= componentTable.size() &&
+        componentTable[multimeterIndex].kind == kind::Multimeter)
+        drawProbes(canvas, componentTable[multimeterIndex]);
+    if (shortCircuit && showShortCircuitFire)
+        drawFire(canvas);
+}
+
+std::string hintWithReadings(const std::string& hint, const std::string& readings)
+{
+    std::string result = hint + readings;
+    if (!result.empty() && !text::contains(result, "提示：") && !text::contains(result, "错误："))
+        result = "提示：" + result;
+    return result;
+}
+
+void drawWorkbench(int afterAnalysis)
+{
+    if (componentTable.size() == 0) {
+        resetWorkbench();
+        return;
+    }
+    if (afterAnalysis)
+        hintText = hintWithReadings(hintText, meterReadingsText ? meterReadingsText() : std::string());
+    if (backCanvas) {
+        paintWorkbench(*backCanvas);
+        if (displayCanvas)
+            displayCanvas->copyRect(*backCanvas, 0, 0, backCanvas->width(), backCanvas->height(), 0, 0);
+    }
+    refreshInstrumentWindows();
+    if (hintBoxWriter)
+        hintBoxWriter(hintText);
+}
+
+int isComponentWired(std::string_view name)
+{
+    for (const WireTable* table : {&wireTable, &freeWireTable})
+        for (int i = 1; i <= table->size(); ++i) {
+            const WireRecord& w = (*table)[i];
+            if (dropLastChar(w.endA) == name || dropLastChar(w.endB) == name)
+                return 1;
+        }
+    return 0;
+}
