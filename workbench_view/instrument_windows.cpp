@@ -142,6 +142,33 @@ void closeMeterWindow(int window)
     notify(instrumentWindowShell().destroy, InstrumentWindow(window));
 }
 
+void askForMeterWindow(const ComponentRecord& meter)
+{
+    if (meter.name == meterWindow1Component) {
+        lastMeterWindow = 1;
+        placeMeterWindows(1);
+        return;
+    }
+    if (meter.name == meterWindow2Component) {
+        lastMeterWindow = 2;
+        placeMeterWindows(2);
+        return;
+    }
+    int window = lastMeterWindow == 1 ? 2 : 1;
+    lastMeterWindow = window;
+    meterName(window) = meter.name;
+    if (openFlag(window)) {
+        frames()[window].title = meter.label;
+        placeMeterWindows(window);
+        notify(instrumentWindowShell().focus, InstrumentWindow(window));
+    } else {
+        openMeterWindow(window);
+    }
+    bool voltmeter = meter.kind == kind::DualVoltmeter;
+    drawEnlargedMeter(window, meter.kind, voltmeter ? meter.ratedVoltage : meter.ratedCurrent,
+                      voltmeter ? meter.measuredVoltage : meter.measuredCurrent);
+}
+
 void drawEnlargedMeter(int window, std::string_view k, double fullScale, double reading)
 {
     if (window != 1 && window != 2)

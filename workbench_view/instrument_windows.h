@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct ComponentRecord;
+
 namespace platform {
 class Canvas;
 }
@@ -57,6 +59,13 @@ void closeMeterWindow(int window);
 // side by side when the other one is open (first on the left), else the
 // first one in the middle of the screen with its top unchanged.
 void placeMeterWindows(int first);
+
+// A meter asked for with the right button (its record): the window that
+// shows it already becomes the last one and the windows are placed with it
+// first; otherwise it goes to window 1 when `lastMeterWindow` is 0 or 2,
+// else to window 2, which is titled and placed (and focused) when open or
+// opened otherwise, and the meter's dial is drawn there.
+void askForMeterWindow(const ComponentRecord& meter);
 
 // Draws the dial of a galvanometer ("单流计"), ammeter or voltmeter in
 // meter window 1 or 2 (other numbers draw nothing), with the pointer at

@@ -1,5 +1,7 @@
 #include "workbench_view/workbench_redraw.h"
 
+#include <cmath>
+
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
@@ -124,33 +126,49 @@ void drawLabel(platform::Canvas& canvas, const ComponentRecord& c)
     canvas.drawText(c.x + (box.width - size.width) / 2, c.y + box.firstRow - size.height - 2, c.label);
 }
 
-// A lead hangs from the back of its probe to its socket, sagging a little.
-void drawLead(platform::Canvas& canvas, int x0, int y0, int x2, int y2, platform::Color colour)
+// A lead leaves its socket downwards, runs under the components and comes
+// up to the back of its probe.
+void drawLead(platform::Canvas& canvas, int socketX, int socketY, int backX, int backY, platform::Color colour)
 {
-    int x1 = (x0 + x2) / 2, y1 = std::max(y0, y2) + 40;
+    const double x0 = socketX, y0 = socketY, x1 = socketX, y1 = socketY + 90;
+    const double x2 = backX, y2 = backY + 70, x3 = backX, y3 = backY;
     canvas.setPenColor(colour);
     canvas.setPenWidth(3);
-    int px = x0, py = y0;
-    const int steps = 16;
+    int px = socketX, py = socketY;
+    const int steps = 24;
     for (int i = 1; i <= steps; ++i) {
         double t = double(i) / steps, u = 1 - t;
-        int qx = int(u * u * x0 + 2 * u * t * x1 + t * t * x2);
-        int qy = int(u * u * y0 + 2 * u * t * y1 + t * t * y2);
+        double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        int qx = int(std::lround(a * x0 + b * x1 + c * x2 + d * x3));
+        int qy = int(std::lround(a * y0 + b * y1 + c * y2 + d * y3));
         canvas.drawLine(px, py, qx, qy);
         px = qx;
         py = qy;
     }
 }
 
+constexpr int ProbeBack = ProbePictureSize - 5;
+
+void drawLeads(platform::Canvas& canvas, const ComponentRecord& m)
+{
+    drawLead(canvas, m.x + drawn::RedSocketDx, m.y + drawn::RedSocketDy, m.probe1X + ProbeBack,
+             m.probe1Y - ProbeBack, RedLeadColor);
+    drawLead(canvas, m.x + drawn::BlackSocketDx, m.y + drawn::BlackSocketDy, m.probe2X - ProbeBack,
+             m.probe2Y - ProbeBack, BlackLeadColor);
+}
+
 void drawProbes(platform::Canvas& canvas, const ComponentRecord& m)
 {
-    const int back = ProbePictureSize - 5;
-    drawLead(canvas, m.probe1X + back, m.probe1Y - back, m.x + drawn::RedSocketDx, m.y + drawn::RedSocketDy,
-             RedLeadColor);
-    drawLead(canvas, m.probe2X - back, m.probe2Y - back, m.x + drawn::BlackSocketDx, m.y + drawn::BlackSocketDy,
-             BlackLeadColor);
     drawPictureAt(canvas, workbenchPicture("probe_red"), m.probe1X, m.probe1Y - ProbePictureSize);
     drawPictureAt(canvas, workbenchPicture("probe_black"), m.probe2X - ProbePictureSize, m.probe2Y - ProbePictureSize);
+}
+
+const ComponentRecord* placedMultimeter()
+{
+    if (multimeterIndex >= 1 && multimeterIndex <= componentTable.size() &&
+        componentTable[multimeterIndex].kind == kind::Multimeter)
+        return &componentTable[multimeterIndex];
+    return nullptr;
 }
 
 void drawFire(platform::Canvas& canvas)
@@ -187,6 +205,9 @@ void installWorkbenchViewUpcalls() { upcalls().redrawWorkbench = drawWorkbench; 
 void paintWorkbench(platform::Canvas& canvas)
 {
     canvas.clear();
+    const ComponentRecord* multimeter = placedMultimeter();
+    if (multimeter)
+        drawLeads(canvas, *multimeter);
     for (int i = 1; i <= componentTable.size(); ++i)
         drawComponent(canvas, componentTable[i]);
     for (int i = 1; i <= wireTable.size(); ++i)
@@ -196,9 +217,8 @@ void paintWorkbench(platform::Canvas& canvas)
     if (showComponentLabels)
         for (int i = 1; i <= componentTable.size(); ++i)
             drawLabel(canvas, componentTable[i]);
-    if (multimeterIndex >= 1 && multimeterIndex <= componentTable.size() &&
-        componentTable[multimeterIndex].kind == kind::Multimeter)
-        drawProbes(canvas, componentTable[multimeterIndex]);
+    if (multimeter)
+        drawProbes(canvas, *multimeter);
     if (shortCircuit && showShortCircuitFire)
         drawFire(canvas);
 }

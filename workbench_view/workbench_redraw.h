@@ -28,8 +28,9 @@ void installWorkbenchViewUpcalls();
 void drawWorkbench(int afterAnalysis);
 
 // Everything the redraw puts on the back canvas, drawn on any canvas:
-// cleared to its background, then components in table order, wires, free
-// wires, labels, probes with their leads, and the fire.
+// cleared to its background, then the multimeter's leads (they run under
+// everything), components in table order, wires, free wires, labels, the
+// probes and the fire.
 void paintWorkbench(platform::Canvas& canvas);
 
 // `hintText` after an analysis: the readings are appended, and a text that

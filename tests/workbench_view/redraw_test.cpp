@@ -130,9 +130,17 @@ TEST_F(RedrawTest, ProbesHangFromTheirTipsWithLeadsToTheMultimeter)
     EXPECT_GT(drawnPixels(400, 519, 481, 600), 300);
     EXPECT_NE(canvas.pixel(699, 619), Ground);
     EXPECT_GT(drawnPixels(619, 539, 700, 620), 300);
-    // The leads run from the probes' backs to the sockets, below the body.
+    // The leads leave the sockets downwards, bending towards the probes on
+    // the right, and come out under the body.
     EXPECT_GT(drawnPixels(100, 310, 500, 560), 100);
-    EXPECT_EQ(canvas.pixel(100 + drawn::RedSocketDx, 50 + drawn::RedSocketDy + 3), platform::rgb(198, 40, 40));
+    auto leadBelow = [&](int socketDx, platform::Color colour) {
+        bool found = false;
+        for (int dx = -3; dx <= 25; ++dx)
+            found = found || canvas.pixel(100 + socketDx + dx, 50 + 262) == colour;
+        return found;
+    };
+    EXPECT_TRUE(leadBelow(drawn::RedSocketDx, platform::rgb(198, 40, 40)));
+    EXPECT_TRUE(leadBelow(drawn::BlackSocketDx, platform::rgb(32, 32, 32)));
     // Without a multimeter in the table nothing is drawn for probes.
     multimeterIndex = 0;
     drawWorkbench(0);
