@@ -3,9 +3,7 @@
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
 #include "resources/sounds/embedded_sounds.h"
-#if __has_include("platform/sound.h")
 #include "platform/sound.h"
-#endif
 
 int bellSoundPlaying = 0;
 
@@ -13,13 +11,6 @@ namespace {
 
 bool tickRunning = false;
 
-#if __has_include("platform/sound.h")
-void playBellWav(std::string_view wav) { platform::playLoopingSound(wav); }
-void stopBellWav() { platform::stopSound(); }
-#else
-void playBellWav(std::string_view) {}
-void stopBellWav() {}
-#endif
 
 void call(const std::function<void()>& f)
 {
@@ -34,9 +25,9 @@ TimerServices& timerServices()
     static TimerServices services{
         [] {
             std::span<const unsigned char> wav = bellSoundWav();
-            playBellWav(std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
+            platform::playLoopingSound(std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
         },
-        [] { stopBellWav(); },
+        [] { platform::stopSound(); },
         {},
     };
     return services;

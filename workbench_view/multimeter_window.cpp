@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/analyze.h"
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
-#include "workbench_view/analysis_link.h"
 #include "workbench_view/instrument_windows.h"
 #include "workbench_view/meter_pointer.h"
 #include "workbench_view/workbench_pictures.h"
@@ -124,7 +124,7 @@ void onMultimeterWindowClick(int x, int y)
     if (within(x, y, MultimeterKnobCentreX, MultimeterKnobCentreY, MultimeterKnobRadius)) {
         m->state = steppedRange(m->state, x >= MultimeterKnobCentreX ? 1 : -1);
         drawMultimeterWindow();
-        runAnalysis();
+        analyzeCircuit();
         return;
     }
     int step = within(x, y, ZeroKnobLeftX, ZeroKnobY, ZeroKnobRadius)    ? -1

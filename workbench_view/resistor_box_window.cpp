@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analyze.h"
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
-#include "workbench_view/analysis_link.h"
 #include "workbench_view/instrument_windows.h"
 #include "workbench_view/workbench_pictures.h"
 
@@ -111,5 +111,5 @@ void onResistorBoxDialClick(int x, int y)
     drawResistorBoxDials(box->resistance);
     if (resistorBoxPanelUpdater())
         resistorBoxPanelUpdater()(*box);
-    runAnalysis();
+    analyzeCircuit();
 }

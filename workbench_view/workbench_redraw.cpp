@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/analyze.h"
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
@@ -13,9 +14,6 @@
 #include "workbench_view/meter_pointer.h"
 #include "workbench_view/workbench_geometry.h"
 #include "workbench_view/workbench_pictures.h"
-
-// Until the analysis provides the readings the redraw appends nothing.
-std::string meterReadingsText() __attribute__((weak));
 
 namespace {
 
@@ -238,7 +236,7 @@ void drawWorkbench(int afterAnalysis)
         return;
     }
     if (afterAnalysis)
-        hintText = hintWithReadings(hintText, meterReadingsText ? meterReadingsText() : std::string());
+        hintText = hintWithReadings(hintText, meterReadingsText());
     if (backCanvas) {
         paintWorkbench(*backCanvas);
         if (displayCanvas)

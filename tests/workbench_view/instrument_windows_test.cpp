@@ -1,6 +1,7 @@
 // The enlarged instrument windows: meter-window placement and alternation,
 // the meter dial's pointer, the resistor-box dials and the multimeter's
 // range knob and zero screw.
+#include <algorithm>
 #include <cmath>
 
 #include "app/tables/kinds.h"
@@ -9,10 +10,6 @@
 #include "workbench_view/multimeter_window.h"
 #include "workbench_view/resistor_box_window.h"
 
-// The program links the analysis; here the call is counted.
-int analysisCalls = 0;
-void analyzeCircuit() { ++analysisCalls; }
-
 namespace {
 
 class InstrumentWindowsTest : public ViewTest {
@@ -20,11 +17,12 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        analysisCalls = 0;
         instrumentWindowShell().screenWidth = [this] { return screenWidth; };
         instrumentWindowShell().show = [this](InstrumentWindow w) { shown.push_back(w); };
         instrumentWindowShell().focus = [this](InstrumentWindow w) { focused.push_back(w); };
     }
+    // Every analysis ends with redrawWorkbench(1).
+    int analyses() const { return int(std::count(redraws.begin(), redraws.end(), 1)); }
     ComponentRecord& meter(const std::string& name, std::string_view kind = kind::DualAmmeter)
     {
         ComponentRecord& m = add("理想" + name, std::string(kind), 0, 0);
@@ -200,11 +198,11 @@ TEST_F(InstrumentWindowsTest, ADialClickTurnsOneDecadeAndAnalyses)
         {4, true, 9091.1},   // tenths
     };
     for (const Case& c : cases) {
-        int calls = analysisCalls;
+        int calls = analyses();
         int x = DialLeft + c.dial * DialPitch + (c.right ? 75 : 25);
         onResistorBoxDialClick(x, DialTop + 50);
         EXPECT_NEAR(componentTable[1].resistance, c.after, 1e-9) << c.dial;
-        EXPECT_EQ(analysisCalls, calls + 1);
+        EXPECT_EQ(analyses(), calls + 1);
         EXPECT_NEAR(panel.back(), c.after, 1e-9);
     }
     // Between dials and below them nothing happens.
@@ -249,14 +247,14 @@ TEST_F(InstrumentWindowsTest, ClicksOnTheKnobStepTheRangeAndAnalyse)
     openMultimeterWindow();
     onMultimeterWindowClick(MultimeterKnobCentreX + 30, MultimeterKnobCentreY);
     EXPECT_EQ(componentTable[1].state, 1);
-    EXPECT_EQ(analysisCalls, 1);
+    EXPECT_EQ(analyses(), 1);
     onMultimeterWindowClick(MultimeterKnobCentreX - 30, MultimeterKnobCentreY + 10);
     EXPECT_EQ(componentTable[1].state, 20);
-    EXPECT_EQ(analysisCalls, 2);
+    EXPECT_EQ(analyses(), 2);
     onMultimeterWindowClick(5, 5);  // not on a control
     EXPECT_EQ(componentTable[1].state, 20);
-    EXPECT_EQ(analysisCalls, 2);
-    EXPECT_TRUE(redraws.empty());
+    EXPECT_EQ(analyses(), 2);
+    EXPECT_EQ(redraws, (std::vector<int>{1, 1}));
     closeMultimeterWindow();
 }
 
@@ -280,7 +278,7 @@ TEST_F(InstrumentWindowsTest, ZeroKnobsTurnTheScrewAndRedrawWithoutAnalysis)
         EXPECT_EQ(componentTable[1].flipped, c.frame);
     }
     EXPECT_EQ(redraws, (std::vector<int>(5, 0)));
-    EXPECT_EQ(analysisCalls, 0);
+    EXPECT_EQ(analyses(), 0);
     closeMultimeterWindow();
 }
 
