@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "analysis/circuit_model.h"
 #include "app/tables/kinds.h"
@@ -223,14 +224,18 @@ void writeResults(circuit::Workspace& ws, Outcome& outcome)
 
 void deriveStates(Outcome& outcome)
 {
+    std::unordered_map<std::string_view, int> bellOf, motorOf;
+    for (int i = 1; i <= bellTable.size(); ++i)
+        bellOf.emplace(bellTable[i].name, i);
+    for (int i = 1; i <= motorTable.size(); ++i)
+        motorOf.emplace(motorTable[i].name, i);
     for (ComponentRecord& c : componentTable) {
         const std::string_view k = c.kind;
         const double v = c.measuredVoltage;
         if (k == kind::Bell) {
             int ringing = c.ratedVoltage > 0.0 && std::fabs(v) >= c.ratedVoltage * 2.0 / 3.0 - Tolerance;
-            for (BellRecord& b : bellTable)
-                if (b.name == c.name)
-                    b.ringing = ringing;
+            if (auto it = bellOf.find(c.name); it != bellOf.end())
+                bellTable[it->second].ringing = ringing;
         } else if (k == kind::Motor) {
             double a = std::fabs(v);
             int period = MotorStill;
@@ -245,11 +250,10 @@ void deriveStates(Outcome& outcome)
             int direction = period == MotorStill ? MotorStopped
                             : c.measuredCurrent > 0.0 ? MotorClockwise
                                                       : MotorCounterClockwise;
-            for (MotorRecord& m : motorTable)
-                if (m.name == c.name) {
-                    m.period = period;
-                    m.direction = direction;
-                }
+            if (auto it = motorOf.find(c.name); it != motorOf.end()) {
+                motorTable[it->second].period = period;
+                motorTable[it->second].direction = direction;
+            }
         } else if (isCurrentMeter(k)) {
             double i = c.measuredCurrent;
             if (std::fabs(i) >= InfiniteSentinel || std::fabs(i) > c.ratedCurrent * (1.0 + 1e-9) + 1e-12)
@@ -426,13 +430,28 @@ void analyzeCircuit()
 
 std::string meterReadingsText()
 {
-    std::string out;
-    auto wired = [](const std::string& name) {
-        for (const WireRecord& w : wireTable)
-            if (dropLastChar(w.endA) == name || dropLastChar(w.endB) == name)
-                return true;
-        return false;
+    // The meters first (a handful), then one pass over the wires to see
+    // which of them some wire touches.
+    std::unordered_map<std::string_view, bool> wired;
+    for (const ComponentRecord& c : componentTable) {
+        const std::string_view k = c.kind;
+        if (isCurrentMeter(k) || isVoltMeter(k) || k == kind::Multimeter)
+            wired.emplace(c.name, false);
+    }
+    if (wired.empty())
+        return {};
+    auto stem = [](std::string_view end) {  // the end without its marker character
+        std::size_t cut = end.size();
+        while (cut > 0 && (static_cast<unsigned char>(end[cut - 1]) & 0xC0) == 0x80)
+            --cut;
+        return end.substr(0, cut > 0 ? cut - 1 : 0);
     };
+    for (const WireRecord& w : wireTable)
+        for (const std::string* end : {&w.endA, &w.endB})
+            if (auto it = wired.find(stem(*end)); it != wired.end())
+                it->second = true;
+
+    std::string out;
     for (const ComponentRecord& c : componentTable) {
         const std::string_view k = c.kind;
         std::string value;
@@ -450,7 +469,7 @@ std::string meterReadingsText()
             value = reading(c.measuredResistance, "Ω");
         else
             continue;
-        if (!wired(c.name))
+        if (!wired[c.name])
             continue;
         out += " " + c.label + "：" + value;
     }

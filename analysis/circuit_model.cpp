@@ -28,10 +28,35 @@ void join(std::vector<int>& parent, int x, int y)
         parent[static_cast<std::size_t>(std::max(x, y))] = std::min(x, y);
 }
 
-int intern(Workspace& ws, std::string_view terminal)
+// Bytes of the last UTF-8 character of a text.
+std::size_t lastCharBytes(std::string_view s)
 {
-    ws.key.assign(terminal);
-    auto [it, added] = ws.terminalIds.try_emplace(ws.key, static_cast<int>(ws.terminalIds.size()));
+    std::size_t cut = s.size();
+    while (cut > 0 && (static_cast<unsigned char>(s[cut - 1]) & 0xC0) == 0x80)
+        --cut;
+    return cut > 0 ? s.size() - cut + 1 : 0;
+}
+
+// Terminal id of a wire end: 4 * component index + the suffix's position
+// for a component terminal, an id above those for any other text.
+int terminalId(Workspace& ws, const ComponentTable& components, std::string_view end)
+{
+    std::string_view name = end;
+    for (int cut = 0; cut < 2; ++cut) {
+        std::size_t bytes = lastCharBytes(name);
+        if (bytes == 0)
+            break;
+        name = name.substr(0, name.size() - bytes);
+        auto it = ws.componentOfName.find(name);
+        if (it == ws.componentOfName.end())
+            continue;
+        std::string_view suffix = end.substr(name.size());
+        const auto& suffixes = terminalSuffixes(components[it->second + 1].kind);
+        for (std::size_t t = 0; t < suffixes.size(); ++t)
+            if (suffixes[t] == suffix)
+                return 4 * it->second + static_cast<int>(t);
+    }
+    auto [it, added] = ws.otherEnds.try_emplace(std::string(end), static_cast<int>(ws.parent.size()));
     if (added)
         ws.parent.push_back(it->second);
     return it->second;
@@ -61,40 +86,40 @@ const std::vector<std::string>& terminalSuffixes(std::string_view kindText)
 
 void buildNodes(const ComponentTable& components, const WireTable& wires, Workspace& ws)
 {
-    ws.terminalIds.clear();
-    ws.parent.clear();
     Network& net = ws.network;
     const int n = components.size();
+    ws.componentOfName.clear();
+    ws.componentOfName.reserve(static_cast<std::size_t>(n));
+    ws.otherEnds.clear();
+    for (int i = 0; i < n; ++i)
+        ws.componentOfName.emplace(components[i + 1].name, i);  // the first of equal names wins
+    const int componentTerminals = 4 * n;
+    ws.parent.resize(static_cast<std::size_t>(componentTerminals));
+    for (int id = 0; id < componentTerminals; ++id)
+        ws.parent[static_cast<std::size_t>(id)] = id;
     net.terminalNode.assign(static_cast<std::size_t>(n), {NoNode, NoNode, NoNode, NoNode});
     for (int i = 0; i < n; ++i) {
         const ComponentRecord& c = components[i + 1];
-        const auto& suffixes = terminalSuffixes(c.kind);
-        for (std::size_t t = 0; t < suffixes.size(); ++t) {
-            ws.key.assign(c.name).append(suffixes[t]);
-            auto [it, added] = ws.terminalIds.try_emplace(ws.key, static_cast<int>(ws.terminalIds.size()));
-            if (added)
-                ws.parent.push_back(it->second);
-            net.terminalNode[static_cast<std::size_t>(i)][t] = it->second;
-        }
+        const std::size_t count = terminalSuffixes(c.kind).size();
+        for (std::size_t t = 0; t < count; ++t)
+            net.terminalNode[static_cast<std::size_t>(i)][t] = 4 * i + static_cast<int>(t);
         // The two ends of the rheostat's slider bar are one conductor.
         if (c.kind == kind::Rheostat)
-            join(ws.parent, net.terminalNode[static_cast<std::size_t>(i)][2],
-                 net.terminalNode[static_cast<std::size_t>(i)][3]);
+            join(ws.parent, 4 * i + 2, 4 * i + 3);
     }
-    const int componentTerminals = static_cast<int>(ws.parent.size());
     std::vector<char> wiredTerminal(static_cast<std::size_t>(componentTerminals), 0);
     for (const WireRecord& w : wires) {
         if (w.endA.empty() || w.endB.empty())
             continue;
-        int a = intern(ws, w.endA);
-        int b = intern(ws, w.endB);
+        int a = terminalId(ws, components, w.endA);
+        int b = terminalId(ws, components, w.endB);
         join(ws.parent, a, b);
         if (a < componentTerminals)
             wiredTerminal[static_cast<std::size_t>(a)] = 1;
         if (b < componentTerminals)
             wiredTerminal[static_cast<std::size_t>(b)] = 1;
     }
-    // Nodes are numbered by their lowest terminal id, component terminals only.
+    // Nodes are numbered in the order of the component terminals.
     ws.nodeOfRoot.assign(ws.parent.size(), NoNode);
     net.nodeCount = 0;
     for (auto& nodes : net.terminalNode)

@@ -33,10 +33,10 @@ struct Network {
 
 // Working storage that keeps its capacity from one analysis to the next.
 struct Workspace {
-    std::unordered_map<std::string, int> terminalIds;
+    std::unordered_map<std::string_view, int> componentOfName;  // views into componentTable
+    std::unordered_map<std::string, int> otherEnds;  // wire ends that name no component terminal
     std::vector<int> parent;
     std::vector<int> nodeOfRoot;
-    std::string key;
     Network network;
     NetworkSolution solution;
 };

@@ -108,4 +108,17 @@ void analyzeGeneratedCircuit(benchmark::State& state)
 }
 BENCHMARK(analyzeGeneratedCircuit)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
+// The readings text that every redraw after an analysis appends.
+void readingsOfGeneratedCircuit(benchmark::State& state)
+{
+    upcalls().redrawWorkbench = [](int) {};
+    buildCircuit(static_cast<int>(state.range(0)));
+    analyzeCircuit();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(meterReadingsText());
+    state.SetComplexityN(state.range(0));
+    upcalls().redrawWorkbench = nullptr;
+}
+BENCHMARK(readingsOfGeneratedCircuit)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
