@@ -194,6 +194,12 @@ void solveNetwork(int nodeCount, const std::vector<Branch>& branches,
         at(out.voltage, v) = value;
     }
 
+    for (double v : out.voltage)
+        if (!std::isfinite(v)) {  // an infinite or undefined value of a source
+            out.solved = false;
+            return;
+        }
+
     // Currents of resistors and sources, and what each node receives from them.
     std::vector<double> inflow(static_cast<std::size_t>(nodeCount), 0.0);
     for (int k = 0; k < nb; ++k) {

@@ -359,6 +359,22 @@ TEST_F(AnalyzeTest, NoSourceOnTheBench)
     EXPECT_EQ(redraws, std::vector<int>{1});
 }
 
+TEST_F(AnalyzeTest, ASourceWithoutAFiniteValueCannotBeSolved)
+{
+    for (double emf : {std::nan(""), HUGE_VAL}) {
+        int source = place(kind::Source, "电源1");
+        int lamp = place(kind::Lamp, "电灯1");
+        loop({Source, {"电灯1∧", "电灯1∨"}});
+        sourceEmf = emf;
+        analyzeCircuit();
+        EXPECT_EQ(hintText, MessageUnsolvable) << emf;
+        EXPECT_EQ(at(lamp).measuredCurrent, 0.0);
+        EXPECT_EQ(at(source).measuredVoltage, 0.0);
+        EXPECT_EQ(analysisRunning, 0);
+        resetProgramTables();
+    }
+}
+
 TEST_F(AnalyzeTest, ReadingsTextListsWiredMetersInTableOrder)
 {
     place(kind::Source, "电源1");
