@@ -146,6 +146,23 @@ TEST(ReductionTest, PruneKeepsTheProtectedElementOfEachMode)
     }
 }
 
+TEST(ReductionTest, PruneTakesAChainFromItsOuterEndInward)
+{
+    // 电阻1 hangs on the circuit; 电阻2 and 电阻3 hang on 电阻1's far end.
+    NodeList nodes = nodesOf({"拟电源1∧|电灯1∧|电阻1∧|", "电灯1∨|拟电源1∨|", "电阻1∨|电阻2∧|电阻3∧|"});
+    VirtualComponentTable table = diagramTable();
+    int counter = 1;
+    FloatingPartList parts;
+    EXPECT_EQ(pruneDanglingComponents(nodes, ReductionMode::Diagram, table, counter, &parts), 1);
+    EXPECT_EQ(nodes, nodesOf({"拟电源1∧|电灯1∧|电阻1∧|", "电灯1∨|拟电源1∨|", "电阻1∨|"}));
+    EXPECT_EQ(pruneDanglingComponents(nodes, ReductionMode::Diagram, table, counter, &parts), 1);
+    EXPECT_EQ(nodes, nodesOf({"拟电源1∧|电灯1∧|", "电灯1∨|拟电源1∨|"}));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[1].terminal, "电阻2∧");
+    EXPECT_EQ(parts[2].terminal, "电阻3∧");
+    EXPECT_EQ(parts[3].terminal, "电阻1∧");
+}
+
 TEST(ReductionTest, PruneReportsDroppingEmptyNodesAlone)
 {
     NodeList nodes = nodesOf({"", "拟电源1∧|电阻1∧|", "", "电阻1∨|拟电源1∨|"});
