@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include "platform/dispatch.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -92,6 +94,7 @@ public:
             if (answers[i] == AnswerCancel || i + 1 == answers.size())
                 box.setEscapeButton(buttons[i]);
         }
+        detail::NestedLoop nested;
         box.exec();
         for (std::size_t i = 0; i < answers.size(); ++i)
             if (box.clickedButton() == buttons[i])
@@ -114,6 +117,7 @@ public:
             dialog.setDefaultSuffix(qtext(request.defaultExtension));
         if (!request.fileName.empty())
             dialog.selectFile(qtext(request.fileName));
+        detail::NestedLoop nested;
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const std::string path = dialog.selectedFiles().first().toStdString();

@@ -1,5 +1,8 @@
 #include "platform/text_raster.h"
 
+#include "platform/pictures.h"
+#include "platform/qt_util.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -27,15 +30,26 @@ QString mappedFamily(const std::string& name)
     return n;
 }
 
-QFont fontFor(const std::string& name, int points)
+} // namespace
+
+QFont platformFont(const std::string& name, int points, bool bold)
 {
     QFont font;
+    font.setBold(bold);
     font.setFamilies(QStringList{mappedFamily(name), QStringLiteral("WenQuanYi Micro Hei")});
     // Points at 96 dots per inch, rounded as the classic desktop does.
     const int pixels = (points * 96 + 36) / 72;
     font.setPixelSize(pixels > 0 ? pixels : 1);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+namespace {
+
+QFont fontFor(const std::string& name, int points)
+{
+    QFont font = platformFont(name, points);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     return font;
 }
 
@@ -72,6 +86,23 @@ TextMask renderTextMask(const std::string& fontName, int points, std::string_vie
             mask.on[static_cast<std::size_t>(y) * mask.width + x] = qAlpha(line[x]) >= 128 ? 1 : 0;
     }
     return mask;
+}
+
+QPixmap picturePixmap(int picture, Color transparent)
+{
+    const Image* image = pictureImage(picture);
+    if (!image)
+        return {};
+    QImage out = wrapImage(*image).convertToFormat(QImage::Format_ARGB32);
+    if (transparent != NoColor) {
+        for (int y = 0; y < image->height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < image->width; ++x)
+                if (image->at(x, y) == transparent)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(out);
 }
 
 bool writePng(const Image& image, const std::string& path)
