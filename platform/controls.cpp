@@ -839,4 +839,14 @@ void Control::simulateMouse(int type, const MouseEvent& event)
     QCoreApplication::sendEvent(target, &e);
 }
 
+void Control::simulateKey(std::string_view typed)
+{
+    ControlData* c = controlData(window_, index_);
+    if (!c || !c->widget)
+        return;
+    // Through the application, so the control's event filter sees it first.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, detail::qstr(typed));
+    QCoreApplication::sendEvent(c->widget, &press);
+}
+
 } // namespace platform

@@ -711,8 +711,9 @@ Color screenPixel(int x, int y)
 
 void processPendingEvents()
 {
+    // Deferred deletions are left to the event loop: a handler that processes
+    // events may belong to a window the user has just closed.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int runEventLoop()

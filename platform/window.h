@@ -99,6 +99,7 @@ public:
     void simulateClick();
     void simulateChoice(int index);     // a choice from a combo box's list
     void simulateMouse(int type, const MouseEvent& event); // type: 0 down, 1 up, 2 move, 3 double-click
+    void simulateKey(std::string_view typed); // one typed character into an edit box
 
     friend bool operator==(const Control&, const Control&) = default;
 

@@ -7,6 +7,7 @@
 #include "platform/bmp.h"
 #include "platform/picture_decode.h"
 #include "platform/pictures.h"
+#include "platform/window.h"
 
 using namespace platform;
 
@@ -135,4 +136,18 @@ TEST(Pictures, ReleaseIgnoresZeroUnknownAndReleasedNumbers)
     const int q = loadPicture(encodeBmp(Image(2, 2)));
     EXPECT_NE(q, p);
     releasePicture(q);
+}
+
+TEST(Pointers, MadeFromAPictureOrDefaultWhenThePictureIsMissing)
+{
+    Image arrow(32, 32, White);
+    for (int i = 0; i < 20; ++i)
+        arrow.at(i, i) = Black;
+    const int picture = addPicture(arrow);
+    const int pointer = makePointer(picture, 11, 26);
+    EXPECT_NE(pointer, PointerDefault);
+    EXPECT_NE(pointer, PointerCross);
+    EXPECT_NE(makePointer(picture, 6, 13), pointer);
+    EXPECT_EQ(makePointer(0, 1, 1), PointerDefault);
+    releasePicture(picture);
 }

@@ -412,3 +412,42 @@ TEST_F(WindowTest, ModalWindowReturnsAtOnceWhenWaitingIsOffForTests)
     EXPECT_TRUE(w.exists());
     EXPECT_EQ(log.front(), "created");
 }
+
+TEST_F(WindowTest, EditKeyPressHandlerCanRefuseTypedCharacters)
+{
+    WindowForm f = diagramLikeForm(log);
+    ControlForm edit = control(ControlKind::Edit, "参数编辑框", 10, 10, 100, 20);
+    edit.on.keyPress = [](const std::string& typed) { return typed.find_first_not_of("0123456789.") == std::string::npos; };
+    f.controls.push_back(edit);
+    Window w = loadWindow(f);
+    Control e = w.control("参数编辑框");
+    for (const char* key : {"1", "x", ".", "5", "电"})
+        e.simulateKey(key);
+    EXPECT_EQ(e.text(), "1.5");
+}
+
+TEST_F(WindowTest, UserCloseWhileATimerHandlerProcessesEventsDestroysOnceAndNullsHandles)
+{
+    WindowForm f = diagramLikeForm(log);
+    ControlForm timer = control(ControlKind::Timer, "电动机计时器", 0, 0, 0, 0);
+    timer.interval = 5;
+    bool closedInside = false;
+    timer.on.timer = [&] {
+        Window me = findWindow("电路图");
+        if (!me.exists())
+            return;
+        me.simulateUserClose(); // as if the user's close arrived while events were processed
+        processPendingEvents();
+        closedInside = !me.exists();
+        me.control("刷新按钮").setText("after"); // a null handle now: harmless
+    };
+    f.controls.push_back(timer);
+    loadWindow(f);
+    QElapsedTimer clock;
+    clock.start();
+    while (!closedInside && clock.elapsed() < 2000)
+        processPendingEvents();
+    EXPECT_TRUE(closedInside);
+    settle();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed"), 1);
+}
