@@ -394,10 +394,15 @@ TEST_F(WindowTest, StateReadsNormalMinimizedMaximized)
     EXPECT_EQ(w.state(), WindowNormal);
     w.setState(WindowMaximized);
     EXPECT_EQ(w.state(), WindowMaximized);
+    log.clear();
+    std::vector<int> statesSeen;
+    w.on().moved = [&] { statesSeen.push_back(w.state()); };
     w.setState(WindowMinimized);
     EXPECT_EQ(w.state(), WindowMinimized);
     w.setState(WindowNormal);
     EXPECT_EQ(w.state(), WindowNormal);
+    // Minimizing and the return from it are reported as changes of position.
+    EXPECT_EQ(statesSeen, (std::vector<int>{WindowMinimized, WindowNormal}));
     EXPECT_GT(screenWidth(), 0);
     EXPECT_GT(screenHeight(), 0);
 }
