@@ -456,3 +456,25 @@ TEST_F(WindowTest, UserCloseWhileATimerHandlerProcessesEventsDestroysOnceAndNull
     settle();
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed"), 1);
 }
+
+TEST_F(WindowTest, FirstActivationIsReportedOnce)
+{
+    WindowForm f = diagramLikeForm(log);
+    f.visible = true;
+    int activations = 0;
+    f.on.firstActivated = [&] { ++activations; };
+    Window w = loadWindow(f);
+    w.bringToFront();
+    settle();
+    EXPECT_EQ(activations, 1);
+    Window other = loadWindow([] {
+        WindowForm o;
+        o.name = "其他";
+        return o;
+    }());
+    other.bringToFront();
+    settle();
+    w.bringToFront();
+    settle();
+    EXPECT_EQ(activations, 1);
+}
