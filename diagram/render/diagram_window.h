@@ -104,6 +104,9 @@ public:
     virtual platform::Canvas* canvas() = 0;    // nullptr while no window exists
 };
 
-// Installs the port the window uses; returns the previous one. The program
-// installs the real one at start-up (installDiagramWindow()).
+// Installs the port the window uses; returns the previous one.
 DiagramWindowPort* installDiagramWindowPort(DiagramWindowPort* port);
+
+// Installs the real diagram window (the platform's window toolkit); the
+// program calls it once at start-up.
+void installDiagramWindow();
