@@ -76,15 +76,12 @@ void RedrawFullScreenBench(benchmark::State& state)
     fillBench();
     platform::Canvas back(1920, 1080), display(1920, 1080);
     registerWorkbenchCanvases(&back, &display);
-    if (state.range(0) == 0)
-        back.setBackgroundPicture({});
     for (auto _ : state) {
         drawWorkbench(0);
         benchmark::DoNotOptimize(display.pixel(960, 540));
     }
     registerWorkbenchCanvases(nullptr, nullptr);
 }
-// Argument 1: the table top with its tiled grid picture; 0: plain colour.
-BENCHMARK(RedrawFullScreenBench)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawFullScreenBench)->Unit(benchmark::kMillisecond);
 
 }  // namespace

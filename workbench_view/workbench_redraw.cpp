@@ -21,6 +21,8 @@ platform::Canvas* backCanvas = nullptr;
 platform::Canvas* displayCanvas = nullptr;
 std::function<void(const std::string&)> hintBoxWriter;
 
+constexpr platform::Color GridColor = platform::rgb(0xE0, 0xD5, 0xBD);
+constexpr int GridStep = 32;
 constexpr platform::Color PointerColor = platform::rgb(25, 25, 25);
 constexpr platform::Color LabelColor = platform::rgb(20, 40, 110);
 constexpr platform::Color RedLeadColor = platform::rgb(198, 40, 40);
@@ -190,9 +192,8 @@ void registerWorkbenchCanvases(platform::Canvas* back, platform::Canvas* display
     backCanvas = back;
     displayCanvas = display;
     if (backCanvas) {
-        std::span<const unsigned char> tile = embeddedPicture("bench_tile");
-        backCanvas->setBackgroundColor(platform::rgb(0xEC, 0xE3, 0xD0));
-        backCanvas->setBackgroundPicture(std::string_view(reinterpret_cast<const char*>(tile.data()), tile.size()));
+        backCanvas->setBackgroundPicture({});
+        backCanvas->setBackgroundColor(TableTopColor);
     }
 }
 
@@ -203,6 +204,16 @@ void installWorkbenchViewUpcalls() { upcalls().redrawWorkbench = drawWorkbench; 
 void paintWorkbench(platform::Canvas& canvas)
 {
     canvas.clear();
+    // The table top's faint grid, drawn as lines: far cheaper than tiling a
+    // picture over the whole canvas on every redraw.
+    if (canvas.backgroundColor() == TableTopColor) {
+        canvas.setPenColor(GridColor);
+        canvas.setPenWidth(0);
+        for (int y = GridStep; y < canvas.height(); y += GridStep)
+            canvas.drawLine(0, y, canvas.width(), y);
+        for (int x = GridStep; x < canvas.width(); x += GridStep)
+            canvas.drawLine(x, 0, x, canvas.height());
+    }
     const ComponentRecord* multimeter = placedMultimeter();
     if (multimeter)
         drawLeads(canvas, *multimeter);

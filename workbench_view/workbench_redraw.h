@@ -12,9 +12,13 @@ namespace platform {
 class Canvas;
 }
 
+// The table top: this colour, with a faint grid (pictures are blended onto
+// it at their edges).
+inline constexpr int TableTopColor = 0xD0E3EC;  // 0x00BBGGRR: red 236, green 227, blue 208
+
 // The main window hands over its two workbench canvases (either may be
 // null, for instance in tests without a window) and the writer of its hint
-// box. The back canvas gets the table-top background.
+// box. The back canvas gets the table-top colour.
 void registerWorkbenchCanvases(platform::Canvas* back, platform::Canvas* display);
 void registerHintBox(std::function<void(const std::string&)> writeHint);
 
@@ -28,7 +32,8 @@ void installWorkbenchViewUpcalls();
 void drawWorkbench(int afterAnalysis);
 
 // Everything the redraw puts on the back canvas, drawn on any canvas:
-// cleared to its background, then the multimeter's leads (they run under
+// cleared to its background (with the grid when that is the table-top
+// colour), then the multimeter's leads (they run under
 // everything), components in table order, wires, free wires, labels, the
 // probes and the fire.
 void paintWorkbench(platform::Canvas& canvas);
