@@ -33,6 +33,7 @@ platform::WindowForm diagramWindowForm()
     combo.items = {"左侧", "右侧", "实际"};
     combo.on.choice = onDiagramSourceDirectionSelected;
     ControlForm label{ControlKind::Label, "电源方向标签", 8, 318, 80, 24, "电源正极方向："};
+    label.fontSize = 8; // the caption fits its 80 pixels on one line
     ControlForm refresh{ControlKind::Button, "刷新按钮", 268, 316, 64, 27, "刷 新"};
     refresh.on.click = onDiagramRefreshClick;
     ControlForm save{ControlKind::Button, "保存按钮", 350, 316, 64, 27, "保 存"};
