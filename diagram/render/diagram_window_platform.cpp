@@ -59,7 +59,13 @@ public:
     void setHeight(int height) override { win().setHeight(height); }
     int state() const override { return win().state(); }
     void setState(int state) override { win().setState(state); }
-    void bringToFront() override { win().bringToFront(); }
+    // Raising a minimized window would restore it; the menu item that draws
+    // again leaves a minimized diagram minimized.
+    void bringToFront() override
+    {
+        if (win().state() != platform::WindowMinimized)
+            win().bringToFront();
+    }
     void setVisible(bool visible) override { win().setVisible(visible); }
     void close() override { win().close(); }
     void setControlLeft(std::string_view c, int v) override { win().control(c).setLeft(v); }

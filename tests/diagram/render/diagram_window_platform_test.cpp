@@ -114,6 +114,23 @@ TEST_F(RealDiagramWindowTest, OpensCentredHiddenUntilDrawnAndSizedToTheDrawing)
     EXPECT_EQ(diagramShown, 1);
 }
 
+TEST_F(RealDiagramWindowTest, MenuLeavesAMinimizedWindowMinimizedAndTheToolbarRestoresIt)
+{
+    diagramToolbarButtonPressed();
+    platform::Window w = platform::findWindow("电路图");
+    ASSERT_TRUE(w.exists());
+    w.setState(platform::WindowMinimized);
+    ASSERT_EQ(w.state(), platform::WindowMinimized);
+    EXPECT_EQ(diagramWindowMinimized, 1);
+    diagramMenuItemChosen();
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(w.state(), platform::WindowMinimized);
+    diagramToolbarButtonPressed();
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(w.state(), platform::WindowNormal);
+    EXPECT_EQ(diagramWindowMinimized, 0);
+}
+
 TEST_F(RealDiagramWindowTest, RefusedOpeningClosesThroughTheEventLoop)
 {
     refuse = true;
