@@ -7,6 +7,7 @@
 #include "app/tables/workbench_tables.h"
 #include "settings_panel/descriptions.h"
 #include "settings_panel/panel_controls.h"
+#include "workbench_view/workbench_redraw.h"
 
 namespace {
 
@@ -178,15 +179,6 @@ int isTerminalWired(std::string_view terminal)
     return 0;
 }
 
-int isComponentNameWired(std::string_view name)
-{
-    for (const WireTable* t : {&wireTable, &freeWireTable})
-        for (const WireRecord& w : *t)
-            if ((!w.endA.empty() && dropLastChar(w.endA) == name) || (!w.endB.empty() && dropLastChar(w.endB) == name))
-                return 1;
-    return 0;
-}
-
 void fillSettingsPanel(int index)
 {
     selectedComponent = index;
@@ -202,7 +194,7 @@ void fillSettingsPanel(int index)
     if (!isPanelKind(c.kind))
         return;
 
-    const bool wired = isComponentNameWired(c.name) == 1;
+    const bool wired = isComponentWired(c.name) == 1;
     SettingsPanelControls& p = settingsPanel();
     setField(NameField, c.label, p[NameField].enabled);
     p[DescriptionLabel].text = std::string(componentDescription(c.kind, c.state));
@@ -242,21 +234,21 @@ void refreshConnectionState()
                 }
             }
             if (selected)
-                p[CategoryField].enabled = isComponentNameWired(c.name) == 0;
+                p[CategoryField].enabled = isComponentWired(c.name) == 0;
             continue;
         }
         if (!selected)
             continue;
         if (c.name == "电源1") {
-            const bool wired = isComponentNameWired("电源1") == 1;
+            const bool wired = isComponentWired("电源1") == 1;
             p[CategoryField].enabled = !wired;
             p[ContactField].enabled = !wired;
             if (c.state > 0)
                 p[VoltageField].enabled = !wired;
         } else if (c.name == "二极管1") {
-            p[ContactField].enabled = isComponentNameWired(c.name) == 0;
+            p[ContactField].enabled = isComponentWired(c.name) == 0;
         } else if (c.kind == kind::Ammeter || c.kind == kind::Voltmeter) {
-            p[CategoryField].enabled = isComponentNameWired(c.name) == 0;
+            p[CategoryField].enabled = isComponentWired(c.name) == 0;
         }
     }
     notifySettingsPanelChanged();

@@ -19,10 +19,6 @@ void refreshConnectionState();
 // 1 when some wire or free wire has an end equal to the terminal, else 0.
 int isTerminalWired(std::string_view terminal);
 
-// 1 when an end of some wire or free wire, without its last character,
-// equals the component's name (probe contacts count), else 0.
-int isComponentNameWired(std::string_view name);
-
 // "问对框" double-clicked: hides or reveals the selected component's values.
 void onAnswerBoxDoubleClick();
 

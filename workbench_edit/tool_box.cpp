@@ -60,6 +60,7 @@ void setTool(std::string_view tool, PointerShape canvas, PointerShape colorBar, 
     t.canvasPointer = canvas;
     t.colorBarPointer = colorBar;
     t.hintBox = hint;
+    ++t.hintWrites;
 }
 
 void showSlotPictures()
@@ -125,6 +126,7 @@ void showPlacementHint()
 {
     ToolBoxControls& t = toolBox();
     t.hintBox = PlacingHint;
+    ++t.hintWrites;
     t.colorBarPointer = PointerShape::Brush;
     t.canvasPointer = PointerShape::Cross;
     notify();
@@ -166,7 +168,9 @@ void onColorBarLeftButtonDown(int x, int y)
 
 void onColorBarMouseMove()
 {
-    toolBox().hintBox = toolBox().isChecked(WireButton) ? ColorBarWireHint : ColorBarBrushHint;
+    ToolBoxControls& t = toolBox();
+    t.hintBox = t.isChecked(WireButton) ? ColorBarWireHint : ColorBarBrushHint;
+    ++t.hintWrites;
     notify();
 }
 

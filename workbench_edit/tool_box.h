@@ -44,8 +44,11 @@ struct ToolBoxControls {
     std::map<std::string, bool, std::less<>> checked;
     PointerShape canvasPointer = PointerShape::Cross;
     PointerShape colorBarPointer = PointerShape::Brush;
-    // The text the tools last wrote into the hint box "提示编辑框".
+    // The text the tools last wrote into the hint box "提示编辑框", and a
+    // count of those writes (the redraw writes the box too, so only a new
+    // write of the tools goes into it).
     std::string hintBox;
+    int hintWrites = 0;
     // Background of "导线色标签".
     Color wireColorLabel = 0;
     // "上下标签": false shows the down triangle (first page), true the up one.

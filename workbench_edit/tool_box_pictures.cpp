@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -47,87 +46,6 @@ Image makeColorBar()
     return bar;
 }
 
-Image makeTriangle(bool up)
-{
-    Image pic(12, 12, rgb(128, 160, 128));
-    // A triangle 8 pixels wide at its base and 4 rows high, centred.
-    for (int row = 0; row < 4; ++row) {
-        const int y = up ? 4 + row : 7 - row;
-        for (int x = 2 + row; x <= 9 - row; ++x)
-            pic.at(x, y) = platform::White;
-    }
-    return pic;
-}
-
-Image fromRows(const char* const* rows, int count)
-{
-    Image pic(32, 32);
-    for (int y = 0; y < count && y < 32; ++y)
-        for (int x = 0; x < 32 && rows[y][x] != '\0'; ++x) {
-            switch (rows[y][x]) {
-            case '#': pic.at(x, y) = platform::Black; break;
-            case 'b': pic.at(x, y) = rgb(150, 90, 40); break;
-            case 'g': pic.at(x, y) = rgb(128, 128, 128); break;
-            case 'r': pic.at(x, y) = rgb(200, 40, 40); break;
-            default: break;
-            }
-        }
-    return pic;
-}
-
-Image makeBrush()
-{
-    // An upright brush: wooden handle, metal ferrule, bristles ending at (11, 26).
-    static const char* const rows[] = {
-        "", "", "",
-        "          ##",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "         #bb#",
-        "        #gggg#",
-        "        #gggg#",
-        "        #gggg#",
-        "        ######",
-        "        #rrrr#",
-        "        #rrrr#",
-        "        #rrrr#",
-        "         #rr#",
-        "         #rr#",
-        "         #rr#",
-        "          #r#",
-        "          #r#",
-        "           #",
-    };
-    return fromRows(rows, static_cast<int>(std::size(rows)));
-}
-
-Image makeDeletePointer()
-{
-    // A tilted eraser block with its left corner at (6, 13).
-    Image pic(32, 32);
-    const double angle = -0.5;
-    const double c = std::cos(angle), s = std::sin(angle);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            // Coordinates in the block's own frame, origin at the hot spot.
-            const double u = (x - 6) * c + (y - 13) * s;
-            const double v = -(x - 6) * s + (y - 13) * c;
-            if (u < 0 || u > 20 || v < -5 || v > 5)
-                continue;
-            const bool edge = u < 1 || u > 19 || v < -4 || v > 4;
-            pic.at(x, y) = edge ? platform::Black : (u < 7 ? rgb(230, 80, 80) : rgb(80, 110, 220));
-        }
-    pic.at(6, 13) = platform::Black;
-    return pic;
-}
-
 }  // namespace
 
 const Image& colorBarPicture()
@@ -136,26 +54,3 @@ const Image& colorBarPicture()
     return bar;
 }
 
-const Image& pageDownTrianglePicture()
-{
-    static const Image pic = makeTriangle(false);
-    return pic;
-}
-
-const Image& pageUpTrianglePicture()
-{
-    static const Image pic = makeTriangle(true);
-    return pic;
-}
-
-const Image& brushPointerPicture()
-{
-    static const Image pic = makeBrush();
-    return pic;
-}
-
-const Image& deletePointerPicture()
-{
-    static const Image pic = makeDeletePointer();
-    return pic;
-}

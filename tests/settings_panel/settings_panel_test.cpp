@@ -258,8 +258,6 @@ TEST_F(SettingsPanelTest, TerminalWiredComparesWholeEndNamesInBothTables)
     EXPECT_EQ(isTerminalWired("电压表1∧"), 0);  // only 理想电压表1∧ is wired
     EXPECT_EQ(isTerminalWired("电源1∧"), 1);
     EXPECT_EQ(isTerminalWired("电流表1∨"), 0);
-    EXPECT_EQ(isComponentNameWired("电流表1"), 1);
-    EXPECT_EQ(isComponentNameWired("电压表1"), 0);
 }
 
 TEST_F(SettingsPanelTest, RefreshWorksOnEmptyTables)
