@@ -5,6 +5,7 @@
 #include "diagram/reduce/driver.h"
 #include "diagram/reduce/joined_terminals.h"
 #include "diagram/reduce/stub_passes.h"
+#include "diagram/reduce/three_terminal_passes.h"
 #include "diagram/resolve/floating_parts.h"
 
 namespace {
@@ -33,6 +34,9 @@ DiagramPasses defaultDiagramPasses()
     };
     p.reduceSelfLoop = reduceSelfLoop;
     p.reduceStubGroup = reduceStubGroup;
+    p.reduceThreeTerminalStubs = reduceThreeTerminalStubs;
+    p.extendThreeTerminalStubs = extendThreeTerminalStubs;
+    p.absorbAcrossThreeTerminal = absorbAcrossThreeTerminal;
     p.reverseFloatingParts = reverseFloatingParts;
     p.locateFloatingParts = locateFloatingParts;
     p.isSourceTerminalAlone = isSourceTerminalAlone;
