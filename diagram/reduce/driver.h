@@ -50,7 +50,9 @@ struct DiagramSurface {
     std::function<void(int x1, int y1, int x2, int y2)> drawLine;
     std::function<void(int x1, int y1, int x2, int y2)> drawEllipse;
     std::function<void(int x, int y, const std::string& text)> drawText;
-    std::function<void(const std::string& element, const TextList& attachNodeTexts, int constant,
+    // The renderer empties entry i of attachNodeTexts once it has drawn the
+    // marker of floating part i, so every call gets the same list.
+    std::function<void(const std::string& element, TextList& attachNodeTexts, int constant,
                        const VirtualComponentTable& table, int left, int top, double width, double height,
                        int markerStyle)>
         drawComponent;
@@ -86,8 +88,10 @@ DiagramReduction reduceForDiagram(const WireTable& wires, const ComponentTable& 
 // tables and settings.
 int drawCircuitDiagramWith(const DiagramCollaborators& collaborators);
 
-// The passes and the collaborators the program uses.
+// The passes and the collaborators the program uses: the diagram window
+// "电路图", its canvas and the renderer.
 DiagramPasses defaultDiagramPasses();
+DiagramSurface diagramWindowSurface();
 DiagramCollaborators defaultDiagramCollaborators();
 
 // Makes the upcall `drawCircuitDiagram` run the driver; the application

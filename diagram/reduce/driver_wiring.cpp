@@ -2,7 +2,11 @@
 #include "analysis/network_text.h"
 #include "analysis/reduction.h"
 #include "diagram/pair_rules/pair_pass.h"
+#include "diagram/reduce/attachments.h"
 #include "diagram/reduce/driver.h"
+#include "diagram/render/diagram_window.h"
+#include "diagram/render/renderer.h"
+#include "platform/desktop.h"
 #include "diagram/reduce/joined_terminals.h"
 #include "diagram/reduce/stub_passes.h"
 #include "diagram/reduce/three_terminal_passes.h"
@@ -29,6 +33,7 @@ DiagramPasses defaultDiagramPasses()
         return pruneDanglingComponents(nodes, ReductionMode::Diagram, table, counter, &parts);
     };
     p.reduceJoinedTerminals = reduceJoinedTerminals;
+    p.reduceThreeTerminalAttachments = reduceThreeTerminalAttachments;
     p.reduceThreeTerminalPairs = [](NodeList& nodes, VirtualComponentTable& table, int& counter) {
         return reduceThreeTerminalPairs(nodes, table, counter);
     };
@@ -43,9 +48,35 @@ DiagramPasses defaultDiagramPasses()
     return p;
 }
 
+DiagramSurface diagramWindowSurface()
+{
+    DiagramSurface s;
+    s.cellWidth = [] { return diagramCellWidth; };
+    s.cellHeight = [] { return diagramCellHeight; };
+    s.setVisible = setDiagramWindowVisible;
+    s.setWindowSize = setDiagramWindowSize;
+    s.queueClose = queueDiagramWindowClose;
+    s.showMessage = [](const std::string& text, const std::string& caption) {
+        platform::messageBox(text, caption, platform::MbOk | platform::MbIconInformation);
+    };
+    s.clearCanvas = clearDiagramCanvas;
+    s.canvasWidth = diagramCanvasWidth;
+    s.setPenWidth = [](int width) { diagramDrawingCanvas().setPenWidth(width); };
+    s.setTextColor = [](int color) { diagramDrawingCanvas().setTextColor(color); };
+    s.drawLine = [](int x1, int y1, int x2, int y2) { diagramDrawingCanvas().line(x1, y1, x2, y2); };
+    s.drawEllipse = [](int x1, int y1, int x2, int y2) { diagramDrawingCanvas().ellipse(x1, y1, x2, y2); };
+    s.drawText = [](int x, int y, const std::string& text) { diagramDrawingCanvas().text(x, y, text); };
+    s.drawComponent = [](const std::string& element, TextList& attachNodeTexts, int, const VirtualComponentTable& table,
+                         int left, int top, double width, double height, int markerStyle) {
+        DiagramContext context = makeDiagramContext(diagramDrawingCanvas(), table, attachNodeTexts);
+        drawDiagramComponent(context, element, left, top, width, height, markerStyle, 0, "");
+    };
+    s.storeSnapshot = storeDiagramSnapshot;
+    s.clearSnapshot = clearDiagramSnapshot;
+    return s;
+}
+
 DiagramCollaborators defaultDiagramCollaborators()
 {
-    DiagramCollaborators c;
-    c.passes = defaultDiagramPasses();
-    return c;
+    return {defaultDiagramPasses(), diagramWindowSurface()};
 }

@@ -42,7 +42,7 @@ struct SurfaceLog {
         s.drawText = [this](int x, int y, const std::string& t) {
             calls.push_back("text " + text::fromInt(x) + "," + text::fromInt(y) + " " + t);
         };
-        s.drawComponent = [this](const std::string& e, const TextList& attach, int constant,
+        s.drawComponent = [this](const std::string& e, TextList& attach, int constant,
                                  const VirtualComponentTable&, int left, int top, double w, double h, int style) {
             std::string entry = e + "@" + box(left, top, static_cast<int>(w), static_cast<int>(h)) + " style " +
                                 text::fromInt(style) + " const " + text::fromInt(constant);

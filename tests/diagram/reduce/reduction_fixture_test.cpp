@@ -80,4 +80,35 @@ TEST(ReductionFixtureTest, ASwitchBesideADoubleThrowSwitchOfTheSameNumber)
     EXPECT_EQ(r.nodes.size(), 2);
 }
 
+// A rheostat as a potential divider: the source across the coil, a lamp
+// from the slider to the right end.
+TEST(ReductionFixtureTest, APotentialDividerWithALampOnTheSlider)
+{
+    ComponentTable components{component("电源1", "电源"), component("变阻器1", "变阻器"), component("电灯1", "电灯")};
+    WireTable wires{wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∨", "电源1∨"), wire("变阻器1左∨", "电灯1∧"),
+                    wire("电灯1∨", "变阻器1右∨")};
+    ThreeTerminalCaseTable cases;
+    DiagramReduction r = reduceForDiagram(wires, components, cases, defaultDiagramPasses());
+    EXPECT_EQ(cases, (ThreeTerminalCaseTable{{"变阻器1", 0, 0, 0}}));
+    ASSERT_EQ(r.table.size(), 2);
+    EXPECT_EQ(r.table[2], (VirtualComponent{"拟组件2", "变阻器1○ε电灯1∧", 0.0, 2.5, 2.0, "左"}));
+    EXPECT_EQ(r.nodes, (NodeList{"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}));
+}
+
+// A double-throw switch whose common post is fed by the source chooses
+// between two lamps that return to the source.
+TEST(ReductionFixtureTest, ADoubleThrowSwitchChoosingBetweenTwoLamps)
+{
+    ComponentTable components{component("电源1", "电源"), component("双掷开关1", "双掷"), component("电灯1", "电灯"),
+                              component("电灯2", "电灯")};
+    WireTable wires{wire("电源1∧", "双掷开关1左∨"), wire("双掷开关1左∧", "电灯1∧"), wire("双掷开关1右∨", "电灯2∧"),
+                    wire("电灯1∨", "电源1∨"), wire("电灯2∨", "电源1∨")};
+    ThreeTerminalCaseTable cases;
+    DiagramReduction r = reduceForDiagram(wires, components, cases, defaultDiagramPasses());
+    EXPECT_EQ(cases, (ThreeTerminalCaseTable{{"双掷开关1", 0, 0, 0}}));
+    ASSERT_EQ(r.table.size(), 2);
+    EXPECT_EQ(r.table[2], (VirtualComponent{"拟组件2", "双掷开关1◎β电灯1∨β电灯2∧", 0.0, 3.75, 1.25, "左"}));
+    EXPECT_EQ(r.nodes, (NodeList{"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}));
+}
+
 }  // namespace
