@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "settings_panel/panel_controls.h"
 #include "settings_panel/param_dialog.h"
+#include "settings_panel/param_dialog_window.h"
 #include "settings_panel/settings_panel.h"
 #include "workbench_view/instrument_windows.h"
 
@@ -514,6 +515,32 @@ TEST_F(ParamDialogTest, TurningADualMeterIntoASingleOneClosesItsEnlargedWindow)
     EXPECT_EQ(meterWindow2Component, "");
     EXPECT_EQ(meterWindow1Open, 1);
     EXPECT_EQ(meterWindow1Component, "电流表5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParamDialogTyping, EditBoxTakesOnlyWhatTheModeReads)
+{
+    struct Case {
+        std::string_view mode;
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {DryCells, "3", true},    {DryCells, ".", false},          {DryCells, "a", false},
+        {Resistance, "7", true},  {Resistance, ".", true},         {Resistance, "-", true},
+        {Resistance, "x", false}, {VoltmeterResistance, "∞", true}, {AmmeterResistance, "≈", true},
+        {Name, "x", true},        {Name, "灯", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.typed);
+        parameterDialogTitle = std::string(c.mode);
+        paramDialog() = ParamDialogControls{};
+        onParamDialogCreated();
+        EXPECT_EQ(acceptsParamCharacter(c.typed), c.accepted);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Connects the tool box, the component box, the colour bar and the
+// workbench press to the main window's controls: the tool box model is
+// mirrored into the controls after every change, and their events reach
+// the handlers. The forwarding controls end any workbench activity when the
+// pointer moves over them.
+#include "platform/window.h"
+
+void bindToolBox(platform::Window mainWindow);
