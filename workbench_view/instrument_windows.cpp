@@ -32,10 +32,11 @@ std::array<WindowFrame, 5>& frames()
 {
     static std::array<WindowFrame, 5> f = [] {
         std::array<WindowFrame, 5> init;
-        init[MeterWindow1] = {"", 0, 0, 466, 330};
-        init[MeterWindow2] = {"", 0, 0, 466, 330};
-        init[ResistorBoxWindow] = {"", 0, 0, 566, 210};
-        init[MultimeterWindow] = {"", 0, 0, 326, 550};
+        // Outer sizes: the drawing plus the window frame (8 x 34).
+        init[MeterWindow1] = {"", 0, 0, 466, 334};
+        init[MeterWindow2] = {"", 0, 0, 466, 334};
+        init[ResistorBoxWindow] = {"", 0, 0, 568, 214};
+        init[MultimeterWindow] = {"", 0, 0, 328, 554};
         return init;
     }();
     return f;
@@ -92,6 +93,16 @@ std::string unitText(std::string_view k)
 
 WindowFrame& instrumentWindowFrame(InstrumentWindow window) { return frames()[window]; }
 platform::Canvas& instrumentWindowCanvas(InstrumentWindow window) { return canvases()[window]; }
+
+void setInstrumentWindowTitle(InstrumentWindow window, const std::string& title)
+{
+    frames()[window].title = title;
+    notify(instrumentWindowShell().update, window);
+}
+
+void moveInstrumentWindow(InstrumentWindow window, int left, int top) { moveWindow(window, left, top); }
+
+void focusInstrumentWindow(InstrumentWindow window) { notify(instrumentWindowShell().focus, window); }
 
 InstrumentWindowShell& instrumentWindowShell()
 {

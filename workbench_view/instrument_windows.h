@@ -40,6 +40,12 @@ struct WindowFrame {
 WindowFrame& instrumentWindowFrame(InstrumentWindow window);
 platform::Canvas& instrumentWindowCanvas(InstrumentWindow window);
 
+// Title and position set by the program (the right button places the
+// resistor-box and multimeter windows); the window on screen follows.
+void setInstrumentWindowTitle(InstrumentWindow window, const std::string& title);
+void moveInstrumentWindow(InstrumentWindow window, int left, int top);
+void focusInstrumentWindow(InstrumentWindow window);
+
 struct InstrumentWindowShell {
     std::function<void(InstrumentWindow)> show;     // create and show the window
     std::function<void(InstrumentWindow)> destroy;  // close and destroy it
@@ -76,6 +82,10 @@ void drawEnlargedMeter(int window, std::string_view kind, double fullScale, doub
 // Called by the redraw: redraws the open meter windows from the meters
 // they show, and the open multimeter window.
 void refreshInstrumentWindows();
+
+// Fills instrumentWindowShell() with the platform's windows; the
+// application calls it at start-up.
+void installInstrumentWindows();
 
 // Clears every window flag and name and closes the open windows (used
 // when the workbench is emptied).

@@ -4,6 +4,7 @@
 #include "app/tables/workbench_tables.h"
 #include "resources/sounds/embedded_sounds.h"
 #include "platform/sound.h"
+#include "platform/window.h"
 
 int bellSoundPlaying = 0;
 
@@ -28,7 +29,7 @@ TimerServices& timerServices()
             platform::playLoopingSound(std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
         },
         [] { platform::stopSound(); },
-        {},
+        [] { platform::processPendingEvents(); },
     };
     return services;
 }

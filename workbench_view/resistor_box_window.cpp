@@ -45,7 +45,7 @@ void openResistorBoxWindow(double panelValue)
 {
     resistorBoxWindowOpen = 1;
     WindowFrame& frame = instrumentWindowFrame(ResistorBoxWindow);
-    frame.height = 210 - windowHeightCorrection;
+    frame.height = 214 - windowHeightCorrection;
     canvas().resize(CanvasWidth, CanvasHeight);
     for (int d = 0; d < 10; ++d)
         dialPictures[d] = loadEmbeddedPicture("resistor_dial_" + text::fromInt(d));

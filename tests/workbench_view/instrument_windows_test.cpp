@@ -220,7 +220,7 @@ TEST_F(InstrumentWindowsTest, ResistorBoxWindowLosesTheHeightCorrection)
 {
     windowHeightCorrection = 12;
     openResistorBoxWindow(5.0);
-    EXPECT_EQ(instrumentWindowFrame(ResistorBoxWindow).height, 210 - 12);
+    EXPECT_EQ(instrumentWindowFrame(ResistorBoxWindow).height, 214 - 12);
     // The dials were drawn: the ones dial differs from the zero dials.
     platform::Canvas& c = instrumentWindowCanvas(ResistorBoxWindow);
     int differing = 0;
