@@ -111,4 +111,29 @@ TEST(ReductionFixtureTest, ADoubleThrowSwitchChoosingBetweenTwoLamps)
     EXPECT_EQ(r.nodes, (NodeList{"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}));
 }
 
+// The multimeter's probe contacts are wires like any other: across the lamp
+// it is in parallel with it.
+TEST(ReductionFixtureTest, ProbeContactsConnectTheMultimeter)
+{
+    WireTable wires{wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨"), wire("多用表1∧", "电灯1∧"),
+                    wire("电灯1∨", "多用表1∨")};
+    ThreeTerminalCaseTable cases;
+    DiagramReduction r = reduceForDiagram(wires, {}, cases, defaultDiagramPasses());
+    ASSERT_EQ(r.table.size(), 2);
+    EXPECT_EQ(r.table[2].kind, "|");
+    EXPECT_NE(r.table[2].formula.find("多用表1"), std::string::npos) << r.table[2].formula;
+    EXPECT_EQ(r.nodes.size(), 2);
+}
+
+// A lamp hanging on one pole only becomes floating part 1; the source keeps
+// the node of its wired terminal, alone.
+TEST(ReductionFixtureTest, APartOnOnePoleFloats)
+{
+    WireTable wires{wire("电源1∧", "电灯1∧")};
+    ThreeTerminalCaseTable cases;
+    DiagramReduction r = reduceForDiagram(wires, {}, cases, defaultDiagramPasses());
+    EXPECT_EQ(r.nodes, (NodeList{"拟电源1∧|"}));
+    EXPECT_EQ(r.floatingParts, (FloatingPartList{{"电灯1∧", 1.0, 1.0}}));
+}
+
 }  // namespace
