@@ -4,7 +4,9 @@
 // probe contacts, free wires).
 #include <string>
 
+#include "analysis/analyze.h"
 #include "app/experiment_text.h"
+#include "app/tables/workbench_tables.h"
 #include "app/tables/kinds.h"
 
 namespace fixtures {
@@ -123,6 +125,21 @@ inline ExperimentContent everyKindWorkbench(int step)
     e.freeWires.append(wire("", "开关1∨", {{300, 300}, {310, 305}}, 0xFFFFFF));
     e.freeWires.append(wire("理想电压表9∧", "", {{220, 600}}, 0x123456));
     return e;
+}
+
+// The workbench tables as opening the fixture leaves them: read, then
+// analysed (which writes the readings and the lamp and diode states).
+// Replaces the workbench tables.
+inline ExperimentContent openedWorkbench(int step)
+{
+    installExperiment(everyKindWorkbench(step));
+    analyzeCircuit();
+    return ExperimentContent{componentTable, wireTable, freeWireTable};
+}
+
+inline ExperimentContent workbenchNow()
+{
+    return ExperimentContent{componentTable, wireTable, freeWireTable};
 }
 
 }  // namespace fixtures
