@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "platform/bmp.h"
+#include "resources/pictures/embedded_pictures.h"
 
 namespace {
 
@@ -46,6 +50,13 @@ Image makeColorBar()
     return bar;
 }
 
+Image decodeEmbedded(std::string_view name, int size)
+{
+    const auto bytes = embeddedPicture(name);
+    auto image = platform::decodeBmp(platform::BytesView(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return image ? *image : Image(size, size);
+}
+
 }  // namespace
 
 const Image& colorBarPicture()
@@ -54,3 +65,27 @@ const Image& colorBarPicture()
     return bar;
 }
 
+
+const Image& pageDownTrianglePicture()
+{
+    static const Image pic = decodeEmbedded("page_down", 12);
+    return pic;
+}
+
+const Image& pageUpTrianglePicture()
+{
+    static const Image pic = decodeEmbedded("page_up", 12);
+    return pic;
+}
+
+const Image& brushPointerPicture()
+{
+    static const Image pic = decodeEmbedded("cursor_brush", 32);
+    return pic;
+}
+
+const Image& deletePointerPicture()
+{
+    static const Image pic = decodeEmbedded("cursor_delete", 32);
+    return pic;
+}

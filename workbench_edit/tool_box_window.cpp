@@ -68,9 +68,10 @@ void bindToolBox(platform::Window w)
         pictures.colorBar = platform::addPicture(colorBarPicture());
         pictures.pageDown = loadEmbeddedPicture("page_down");
         pictures.pageUp = loadEmbeddedPicture("page_up");
-        pictures.brushPointer = platform::makePointer(loadEmbeddedPicture("cursor_brush"), BrushHotSpotX, BrushHotSpotY);
-        pictures.deletePointer =
-            platform::makePointer(loadEmbeddedPicture("cursor_delete"), DeleteHotSpotX, DeleteHotSpotY);
+        pictures.brushPointer = platform::makePointer(loadEmbeddedPicture("cursor_brush"), BrushHotSpotX,
+                                                      BrushHotSpotY, PointerTransparentColor);
+        pictures.deletePointer = platform::makePointer(loadEmbeddedPicture("cursor_delete"), DeleteHotSpotX,
+                                                       DeleteHotSpotY, PointerTransparentColor);
     }
     w.control("彩条框").setPicture(pictures.colorBar);
 

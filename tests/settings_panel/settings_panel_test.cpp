@@ -6,6 +6,7 @@
 #include "app/tables/workbench_tables.h"
 #include "settings_panel/descriptions.h"
 #include "settings_panel/panel_controls.h"
+#include "settings_panel/panel_pictures.h"
 #include "settings_panel/settings_panel.h"
 
 namespace {
@@ -386,6 +387,17 @@ TEST_F(SettingsPanelTest, EmptiedPanelHasNoPictureAndFirstCaptions)
     EXPECT_EQ(field(RatedCurrentLabel).text, "额定电流(A)：");
     EXPECT_EQ(field(RatedCurrentField).text, "");
     EXPECT_EQ(field(NameField).text, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnswerBoxPictures, TwoDifferentTwelvePixelMarks)
+{
+    EXPECT_EQ(valuesShownPicture().width, 12);
+    EXPECT_EQ(valuesHiddenPicture().height, 12);
+    EXPECT_NE(valuesShownPicture(), valuesHiddenPicture());
 }
 
 }  // namespace

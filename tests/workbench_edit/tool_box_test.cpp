@@ -237,3 +237,20 @@ TEST_F(ToolBoxTest, AbortLetsAMovedReshapeGoButKeepsAWireOnlyPressed)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolBoxPictures, EmbeddedPicturesHaveTheirSizesAndSeeThroughCorners)
+{
+    EXPECT_EQ(pageDownTrianglePicture().width, 12);
+    EXPECT_EQ(pageUpTrianglePicture().height, 12);
+    EXPECT_NE(pageDownTrianglePicture(), pageUpTrianglePicture());
+    for (const platform::Image* pointer : {&brushPointerPicture(), &deletePointerPicture()}) {
+        ASSERT_EQ(pointer->width, 32);
+        ASSERT_EQ(pointer->height, 32);
+        EXPECT_EQ(pointer->at(0, 0), PointerTransparentColor);
+        EXPECT_EQ(pointer->at(31, 31), PointerTransparentColor);
+    }
+}
+
+}  // namespace
