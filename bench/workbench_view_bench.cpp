@@ -85,3 +85,21 @@ void RedrawFullScreenBench(benchmark::State& state)
 BENCHMARK(RedrawFullScreenBench)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The platform's share of every redraw, for comparison: clearing the back
+// canvas and copying it onto the display canvas.
+void ClearAndCopyFullScreen(benchmark::State& state)
+{
+    platform::Canvas back(1920, 1080), display(1920, 1080);
+    back.setBackgroundColor(TableTopColor);
+    for (auto _ : state) {
+        back.clear();
+        display.copyRect(back, 0, 0, 1920, 1080, 0, 0);
+        benchmark::DoNotOptimize(display.pixel(960, 540));
+    }
+}
+BENCHMARK(ClearAndCopyFullScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
