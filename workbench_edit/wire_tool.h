@@ -1,0 +1,35 @@
+#pragma once
+// The wire tool: a press on a terminal starts a wire, pointer moves draw its
+// path, a press on another terminal stores it in wireTable, and a press on
+// empty space leaves it as a free wire.
+
+#include <string>
+
+namespace platform {
+class Canvas;
+}
+
+// The canvases the rubber band of a wire being drawn is drawn on: the back
+// canvas "后台画板" and the display canvas "显示画板" it is copied to (the
+// main window registers the same two it gives the redraw; either may be
+// null).
+void registerWireDrawingCanvases(platform::Canvas* back, platform::Canvas* display);
+
+// Draws one piece of the wire being drawn on the back canvas in the current
+// wire colour and thickness and copies the back canvas onto the display.
+void drawWireSegment(int x1, int y1, int x2, int y2);
+
+// Ends the wire being drawn without storing it, redraws and refreshes the
+// panel's wiring-dependent fields.
+void cancelWireInProgress();
+
+// Stores the wire being drawn from its start terminal to endTerminal, whose
+// centre is (centreX, centreY), unless it would join a terminal to itself or
+// two terminals already joined; then it is cancelled.
+void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centreY);
+
+// Stores the wire being drawn as a free wire whose loose end is (x, y).
+void finishFreeWire(int x, int y);
+
+// Writes a text into the hint box "提示编辑框".
+void showInHintBox(const std::string& text);
