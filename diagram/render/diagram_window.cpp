@@ -19,7 +19,10 @@ std::function<void(int direction)> diagramSourceDirectionCheckMarks;
 
 namespace {
 
-DiagramWindowPort* currentPort = nullptr;
+DiagramWindowPort* installedPort = nullptr;
+
+// The installed port, or the real window when none is installed.
+DiagramWindowPort* port() { return installedPort != nullptr ? installedPort : &platformDiagramWindowPort(); }
 
 constexpr std::string_view Canvas = "电路图画板";
 constexpr std::string_view RefreshButton = "刷新按钮";
@@ -27,7 +30,7 @@ constexpr std::string_view SaveButton = "保存按钮";
 constexpr std::string_view DirectionLabel = "电源方向标签";
 constexpr std::string_view DirectionCombo = "电源方向组合框";
 
-bool windowExists() { return currentPort != nullptr && currentPort->exists(); }
+bool windowExists() { return port()->exists(); }
 
 // Draws, and lets diagramShown follow the result.
 void drawAndRecord() { diagramShown = drawCircuitDiagram() == 0 ? 1 : 0; }
@@ -49,10 +52,10 @@ public:
 
 } // namespace
 
-DiagramWindowPort* installDiagramWindowPort(DiagramWindowPort* port)
+DiagramWindowPort* installDiagramWindowPort(DiagramWindowPort* replacement)
 {
-    DiagramWindowPort* old = currentPort;
-    currentPort = port;
+    DiagramWindowPort* old = installedPort;
+    installedPort = replacement;
     return old;
 }
 
@@ -61,23 +64,21 @@ DiagramWindowPort* installDiagramWindowPort(DiagramWindowPort* port)
 void diagramToolbarButtonPressed()
 {
     if (diagramShown == 0) {
-        if (currentPort != nullptr)
-            currentPort->load();
+        port()->load();
         return;
     }
     if (!windowExists())
         return;
-    if (currentPort->state() == 2)
-        currentPort->setState(0);
-    currentPort->bringToFront();
+    if (port()->state() == 2)
+        port()->setState(0);
+    port()->bringToFront();
     drawCircuitDiagram();
 }
 
 void diagramMenuItemChosen()
 {
     if (diagramShown == 0) {
-        if (currentPort != nullptr)
-            currentPort->load();
+        port()->load();
         return;
     }
     if (!windowExists())
@@ -85,14 +86,14 @@ void diagramMenuItemChosen()
     drawCircuitDiagram();
     // A refusal has only queued the close: the window still exists here.
     if (windowExists())
-        currentPort->bringToFront();
+        port()->bringToFront();
 }
 
 void redrawDiagramForSourceDirection()
 {
     if (diagramShown != 1 || !windowExists())
         return;
-    currentPort->setComboIndex(diagramSourceDirection);
+    port()->setComboIndex(diagramSourceDirection);
     drawAndRecord();
 }
 
@@ -103,7 +104,7 @@ void onDiagramWindowCreated()
     loadDiagramSymbolPictures();
     diagramCellWidth = 96;
     diagramCellHeight = 56;
-    currentPort->setComboIndex(diagramSourceDirection);
+    port()->setComboIndex(diagramSourceDirection);
     drawAndRecord();
 }
 
@@ -117,7 +118,7 @@ void onDiagramRefreshClick() { drawAndRecord(); }
 
 void onDiagramSourceDirectionSelected()
 {
-    const int index = currentPort != nullptr ? currentPort->comboIndex() : -1;
+    const int index = port()->comboIndex();
     if (index >= 0 && index <= 2) {
         diagramSourceDirection = index;
         if (diagramSourceDirectionCheckMarks)
@@ -139,7 +140,7 @@ void onDiagramSaveClick()
     const std::optional<std::string> path = platform::fileDialog(request);
     if (!path)
         return;
-    platform::Canvas* canvas = currentPort != nullptr ? currentPort->canvas() : nullptr;
+    platform::Canvas* canvas = port()->canvas();
     const platform::Bytes picture = canvas != nullptr ? canvas->snapshotBmp() : platform::Bytes();
     // Only a picture that is really on the disk is offered for viewing.
     if (canvas == nullptr || !platform::writeFile(*path, picture)) {
@@ -156,30 +157,26 @@ void onDiagramSaveClick()
 
 void onDiagramWindowPositionChanged()
 {
-    if (currentPort == nullptr)
-        return;
-    if (diagramWindowMinimized == 1 && currentPort->state() == 0) {
-        if (platform::Canvas* canvas = currentPort->canvas())
+    if (diagramWindowMinimized == 1 && port()->state() == 0) {
+        if (platform::Canvas* canvas = port()->canvas())
             canvas->setBackgroundPicture(diagramSnapshot);
         diagramWindowMinimized = 0;
-    } else if (currentPort->state() == 2) {
+    } else if (port()->state() == 2) {
         diagramWindowMinimized = 1;
     }
 }
 
 void onDiagramWindowResized()
 {
-    if (currentPort == nullptr)
-        return;
-    const int w = currentPort->width(), h = currentPort->height();
-    currentPort->setControlWidth(Canvas, w - 15);
-    currentPort->setControlHeight(Canvas, h - 77);
-    currentPort->setControlTop(RefreshButton, h - 65);
-    currentPort->setControlLeft(RefreshButton, w - 179);
-    currentPort->setControlTop(SaveButton, h - 65);
-    currentPort->setControlLeft(SaveButton, w - 97);
-    currentPort->setControlTop(DirectionLabel, (h - 65) + 2);
-    currentPort->setControlTop(DirectionCombo, (h - 65) + 4);
+    const int w = port()->width(), h = port()->height();
+    port()->setControlWidth(Canvas, w - 15);
+    port()->setControlHeight(Canvas, h - 77);
+    port()->setControlTop(RefreshButton, h - 65);
+    port()->setControlLeft(RefreshButton, w - 179);
+    port()->setControlTop(SaveButton, h - 65);
+    port()->setControlLeft(SaveButton, w - 97);
+    port()->setControlTop(DirectionLabel, (h - 65) + 2);
+    port()->setControlTop(DirectionCombo, (h - 65) + 4);
 }
 
 // ---- for the driver ----------------------------------------------------------------
@@ -189,28 +186,28 @@ bool diagramWindowExists() { return windowExists(); }
 void setDiagramWindowVisible(bool visible)
 {
     if (windowExists())
-        currentPort->setVisible(visible);
+        port()->setVisible(visible);
 }
 
 void setDiagramWindowSize(int width, int height)
 {
     if (!windowExists())
         return;
-    currentPort->setWidth(width);
-    currentPort->setHeight(height);
+    port()->setWidth(width);
+    port()->setHeight(height);
 }
 
 void queueDiagramWindowClose()
 {
     if (windowExists())
-        currentPort->close();
+        port()->close();
 }
 
 void clearDiagramCanvas()
 {
     if (!windowExists())
         return;
-    if (platform::Canvas* canvas = currentPort->canvas()) {
+    if (platform::Canvas* canvas = port()->canvas()) {
         canvas->setBackgroundColor(platform::White);
         canvas->setBackgroundPicture({});
         canvas->clear();
@@ -219,13 +216,13 @@ void clearDiagramCanvas()
 
 int diagramCanvasWidth()
 {
-    platform::Canvas* canvas = windowExists() ? currentPort->canvas() : nullptr;
+    platform::Canvas* canvas = windowExists() ? port()->canvas() : nullptr;
     return canvas != nullptr ? canvas->width() : 0;
 }
 
 int diagramCanvasHeight()
 {
-    platform::Canvas* canvas = windowExists() ? currentPort->canvas() : nullptr;
+    platform::Canvas* canvas = windowExists() ? port()->canvas() : nullptr;
     return canvas != nullptr ? canvas->height() : 0;
 }
 
@@ -233,7 +230,7 @@ DiagramCanvas& diagramDrawingCanvas()
 {
     static NullCanvas nothing;
     static std::optional<PlatformDiagramCanvas> adapter;
-    platform::Canvas* canvas = windowExists() ? currentPort->canvas() : nullptr;
+    platform::Canvas* canvas = windowExists() ? port()->canvas() : nullptr;
     if (canvas == nullptr)
         return nothing;
     adapter.emplace(*canvas);
@@ -242,7 +239,7 @@ DiagramCanvas& diagramDrawingCanvas()
 
 void storeDiagramSnapshot()
 {
-    platform::Canvas* canvas = windowExists() ? currentPort->canvas() : nullptr;
+    platform::Canvas* canvas = windowExists() ? port()->canvas() : nullptr;
     diagramSnapshot = canvas != nullptr ? canvas->snapshotBmp() : platform::Bytes();
 }
 

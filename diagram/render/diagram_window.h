@@ -104,9 +104,11 @@ public:
     virtual platform::Canvas* canvas() = 0;    // nullptr while no window exists
 };
 
-// Installs the port the window uses; returns the previous one.
+// Installs a replacement port (tests); nullptr goes back to the real window,
+// which is used unless a replacement is installed. Returns the previous one.
 DiagramWindowPort* installDiagramWindowPort(DiagramWindowPort* port);
 
-// Installs the real diagram window (the platform's window toolkit); the
-// program calls it once at start-up.
+// The real diagram window, built with the platform's window toolkit.
+DiagramWindowPort& platformDiagramWindowPort();
+// Makes the real window current again (what the program starts with).
 void installDiagramWindow();

@@ -85,8 +85,13 @@ private:
 
 } // namespace
 
-void installDiagramWindow()
+DiagramWindowPort& platformDiagramWindowPort()
 {
     static PlatformDiagramWindow window;
-    installDiagramWindowPort(&window);
+    return window;
+}
+
+void installDiagramWindow()
+{
+    installDiagramWindowPort(nullptr);
 }
