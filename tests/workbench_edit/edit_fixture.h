@@ -38,6 +38,7 @@ protected:
         resetEditState();
     }
 
+public:
     // Places a component of the kind with its picture's top-left corner at
     // (x, y); returns its index.
     static int place(std::string_view kind, int x, int y)
@@ -66,6 +67,7 @@ protected:
         return pts;
     }
 
+protected:
     bool analysed() const { return !calls.empty() && calls.back() == 1; }
     int analyses() const { return static_cast<int>(std::count(calls.begin(), calls.end(), 1)); }
     int plainRedraws() const { return static_cast<int>(std::count(calls.begin(), calls.end(), 0)); }
