@@ -1,16 +1,12 @@
 #pragma once
-// Joins the main window's controls to the subsystems that own what they do.
-#include "platform/forms.h"
+// Joins the loaded main window to the subsystems that own what its
+// controls do and show.
+#include "platform/window.h"
 
-// Sets the event handlers of the tool box, component box, colour bar,
-// settings panel and workbench canvas in the form, and the handlers that
-// end workbench activity when the pointer moves over other controls.
-void attachControlHandlers(platform::WindowForm& form);
+// The tool box, component box, colour bar and workbench press (editing),
+// the settings panel, and the workbench canvases and hint box (drawing).
+void bindMainWindow(platform::Window w);
 
-// Installs the mirrors that copy the tool-box and settings-panel models into
-// the loaded window's controls, and the focus mover; shows them once.
-void installMainWindowMirrors();
-
-// Copies the tool-box model into the window again (after the kind names
-// and button pictures are loaded).
-void mirrorToolBoxNow();
+// Gives the component-box buttons the pictures of the kinds they offer,
+// once those are loaded.
+void showComponentBoxPictures(platform::Window w);

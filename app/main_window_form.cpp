@@ -3,8 +3,8 @@
 // them out again for every other size.
 #include "app/main_window.h"
 
-#include "app/main_window_bindings.h"
 #include "app/main_window_layout.h"
+#include "workbench_view/motor_timer.h"
 
 namespace {
 
@@ -211,12 +211,16 @@ platform::WindowForm mainWindowForm()
     display.pointer = platform::PointerCross;
     controls.push_back(display);
     addSettingsPanel(controls);
+    // The 100 ms timer that turns the motors and keeps the bell ringing.
+    auto timer = control(ControlKind::Timer, "定时器1", 0, 0, 0, 0);
+    timer.interval = 100;
+    timer.on.timer = onMotorTimerTick;
+    controls.push_back(timer);
     auto hint = control(ControlKind::RichEdit, mainform::HintBox, LeftColumnWidth + 2, 574, 728, HintHeight);
     hint.multiLine = true;
     hint.readOnly = true;
     controls.push_back(hint);
 
-    attachControlHandlers(form);
     form.on.created = onMainWindowCreated;
     form.on.firstActivated = onMainWindowFirstActivated;
     form.on.resized = onMainWindowResized;

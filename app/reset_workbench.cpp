@@ -3,7 +3,8 @@
 #include "app/main_window.h"
 #include "app/tables/kinds.h"
 #include "app/tables/workbench_tables.h"
-#include "platform/sound.h"
+#include "workbench_view/instrument_windows.h"
+#include "workbench_view/motor_timer.h"
 #include "settings_panel/panel_controls.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/tool_box.h"
@@ -32,7 +33,8 @@ void resetWorkbenchData()
 void resetWorkbenchNow()
 {
     resetWorkbenchData();
-    platform::stopSound();
+    stopBellSound();
+    closeAllInstrumentWindows();
     clearSettingsPanel();
     // The source becomes the tool, the component box turns to its first
     // page, the placing hint is shown and the focus rests on the back canvas.

@@ -12,6 +12,9 @@
 #include "app/tables/workbench_tables.h"
 #include "diagram/reduce/driver.h"
 #include "diagram/render/diagram_window.h"
+#include "workbench_view/instrument_windows.h"
+#include "workbench_view/workbench_pictures.h"
+#include "workbench_view/workbench_redraw.h"
 #include "platform/files.h"
 #include "settings_panel/panel_controls.h"
 #include "workbench_edit/tool_box.h"
@@ -44,6 +47,8 @@ void installApplicationUpcalls()
 {
     upcalls().resetWorkbench = resetWorkbenchNow;
     installDiagramDriver();
+    installWorkbenchViewUpcalls();
+    installInstrumentWindows();
     diagramSourceDirectionCheckMarks = [](int direction) { showSourceDirectionCheck(mainWindow(), direction); };
 }
 
@@ -51,7 +56,7 @@ void onMainWindowCreated()
 {
     leavingConfirmed = false;
     platform::Window w = mainWindow();
-    installMainWindowMirrors();
+    bindMainWindow(w);
     applyStoredSettings(w);
     // The user-interface defaults: black wires, the source chosen.
     currentWireColor = 0;
@@ -71,7 +76,14 @@ void onMainWindowFirstActivated()
     kindNames.clear();
     for (std::size_t k = 0; k < 15; ++k)
         kindNames.append(std::string(AllKinds[k]));
-    mirrorToolBoxNow();
+    // The workbench pictures, the component-box buttons among them, live
+    // until the program ends.
+    loadWorkbenchPictures();
+    kindButtonPictures.clear();
+    for (int k = 1; k <= 15; ++k)
+        kindButtonPictures.append(workbenchPicture("button_" + std::to_string(k)));
+    showComponentBoxPictures(mainWindow());
+    redrawWorkbench(0);
 }
 
 void onMainWindowResized()
@@ -111,6 +123,9 @@ bool onMainWindowCloseQuery()
 
 void onMainWindowDestroyed()
 {
+    // Nothing may draw on the canvases of a window that is gone.
+    registerWorkbenchCanvases(nullptr, nullptr);
+    registerHintBox(nullptr);
     // The program ends with its main window: the tool windows go with it.
     for (platform::Window other : platform::allWindows())
         if (other.exists() && other.name() != mainform::Window)
