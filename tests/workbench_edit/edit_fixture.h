@@ -40,11 +40,14 @@ protected:
 
 public:
     // Places a component of the kind with its picture's top-left corner at
-    // (x, y); returns its index.
+    // (x, y); returns its index. The single-range meters are placed as
+    // their dual-range forms and then converted.
     static int place(std::string_view kind, int x, int y)
     {
-        const KindDefaults* d = kindDefaults(kind);
-        const int i = placeComponent(kind, x + d->dx, y + d->dy);
+        const std::string_view placing = kind == "单流表" ? "双流表" : kind == "单压表" ? "双压表" : kind;
+        const KindDefaults* d = kindDefaults(placing);
+        const int i = placeComponent(placing, x + d->dx, y + d->dy);
+        componentTable[i].kind = std::string(kind);
         EXPECT_EQ(componentTable[i].x, x);
         EXPECT_EQ(componentTable[i].y, y);
         return i;
