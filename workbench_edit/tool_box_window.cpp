@@ -3,7 +3,11 @@
 #include <string>
 
 #include "platform/pictures.h"
+#include "workbench_edit/double_click.h"
+#include "workbench_edit/pointer_move.h"
 #include "workbench_edit/press_dispatch.h"
+#include "workbench_edit/release.h"
+#include "workbench_edit/right_button.h"
 #include "workbench_edit/tool_box.h"
 #include "workbench_edit/tool_box_pictures.h"
 #include "workbench_view/workbench_pictures.h"
@@ -96,9 +100,24 @@ void bindToolBox(platform::Window w)
             onColorBarLeftButtonDown(e.x, e.y);
     };
     bar.on().mouseMove = [](const platform::MouseEvent&) { onColorBarMouseMove(); };
-    w.control("显示画板").on().mouseDown = [](const platform::MouseEvent& e) {
+    // The workbench canvas's five handlers.
+    platform::ControlEvents& canvas = w.control("显示画板").on();
+    canvas.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::LeftButton)
             onWorkbenchLeftButtonDown(e.x, e.y, e.keys);
+        else if (e.button == platform::RightButton)
+            onWorkbenchRightButtonDown(e.x, e.y, e.keys);
+    };
+    canvas.mouseUp = [](const platform::MouseEvent& e) {
+        if (e.button == platform::LeftButton)
+            onWorkbenchLeftButtonUp(e.x, e.y, e.keys);
+        else if (e.button == platform::RightButton)
+            onWorkbenchRightButtonUp(e.x, e.y, e.keys);
+    };
+    canvas.mouseMove = [](const platform::MouseEvent& e) { onWorkbenchMouseMove(e.x, e.y, e.keys); };
+    canvas.doubleClick = [](const platform::MouseEvent& e) {
+        if (e.button != platform::RightButton)
+            onWorkbenchDoubleClick(e.x, e.y, e.keys);
     };
 
     w.on().mouseMove = [](const platform::MouseEvent&) { abortWorkbenchActivity(); };

@@ -120,9 +120,11 @@ TEST_F(ToolBoxWindowTest, ChoosingAComponentAndPressingTheBenchPlacesItThere)
     EXPECT_EQ(window.control(panel::NameField).text(), "电灯1");
     EXPECT_EQ(window.control(panel::ResistanceField).text(), "10");
 
-    // A right press places nothing.
+    // A right click places nothing and stops placing.
     window.control("显示画板").simulateMouse(0, {50, 50, platform::RightButton, 0});
+    window.control("显示画板").simulateMouse(1, {50, 50, platform::RightButton, 0});
     EXPECT_EQ(componentTable.size(), 1);
+    EXPECT_EQ(currentTool, "");
 }
 
 TEST_F(ToolBoxWindowTest, ToolButtonsAndColourBarReachTheirHandlers)
