@@ -39,6 +39,22 @@ TEST(ReductionFixtureTest, SwitchLampsInParallelAndAResistorInSeries)
     EXPECT_TRUE(r.floatingParts.empty());
 }
 
+// Two lamps in series: the first virtual component of the run is number 2.
+TEST(ReductionFixtureTest, TheFirstFoldOfARunIsNumberTwo)
+{
+    WireTable wires{wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电灯2∧"), wire("电灯2∨", "电源1∨")};
+    ThreeTerminalCaseTable cases;
+    DiagramReduction r = reduceForDiagram(wires, {}, cases, defaultDiagramPasses());
+    ASSERT_EQ(r.table.size(), 2);
+    EXPECT_EQ(r.table[1], (VirtualComponent{"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"}));
+    EXPECT_EQ(r.table[2].name, "拟组件2");
+    EXPECT_EQ(r.table[2].kind, "-");
+    EXPECT_DOUBLE_EQ(r.table[2].width, 2.0);
+    EXPECT_DOUBLE_EQ(r.table[2].height, 1.0);
+    EXPECT_EQ(r.counter, 2);
+    EXPECT_EQ(r.nodes, (NodeList{"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}));
+}
+
 // A bridge with a lamp dangling from an inner node: the bridge is found only
 // after a quiet iteration has pruned the lamp.
 TEST(ReductionFixtureTest, PruningComesBeforeTheBridge)
