@@ -158,3 +158,52 @@ TEST_F(GalleryTest, EveryKindInEveryStateOnOneBench)
 }
 
 }  // namespace
+
+#include "workbench_view/multimeter_window.h"
+#include "workbench_view/resistor_box_window.h"
+
+namespace {
+
+// The instrument windows' drawings side by side, into
+// instrument_windows.png: two meter dials, the resistor box and the
+// multimeter window.
+TEST_F(GalleryTest, InstrumentWindowDrawings)
+{
+    ComponentRecord& a = add("理想电流表1", std::string(kind::DualAmmeter), 0, 0, 1);
+    a.ratedCurrent = 0.6;
+    a.measuredCurrent = 0.42;
+    ComponentRecord& g = add("理想电流计1", std::string(kind::Galvanometer), 0, 0);
+    g.ratedCurrent = 0.003;
+    g.measuredCurrent = -0.002;
+    ComponentRecord& box = add("电阻箱1", std::string(kind::ResistorBox), 0, 0);
+    box.resistance = 2046.3;
+    ComponentRecord& m = add("多用表1", std::string(kind::Multimeter), 0, 0, OhmsX10, 2);
+    m.voltage = 223.8;
+    m.measuredResistance = 150.0;
+    multimeterIndex = 4;
+    askForMeterWindow(componentTable[1]);
+    askForMeterWindow(componentTable[2]);
+    resistorBoxWindowComponent = "电阻箱1";
+    openResistorBoxWindow(2046.3);
+    openMultimeterWindow();
+
+    platform::Canvas sheet(1300, 860);
+    sheet.setBackgroundColor(platform::rgb(90, 90, 96));
+    sheet.clear();
+    sheet.copyRect(instrumentWindowCanvas(MeterWindow1), 0, 0, 460, 300, 10, 10);
+    sheet.copyRect(instrumentWindowCanvas(MeterWindow2), 0, 0, 460, 300, 480, 10);
+    sheet.copyRect(instrumentWindowCanvas(ResistorBoxWindow), 0, 0, 560, 180, 10, 330);
+    sheet.copyRect(instrumentWindowCanvas(MultimeterWindow), 0, 0, 320, 520, 960, 330);
+    // Each drawing differs from the sheet's ground where it was copied.
+    EXPECT_NE(sheet.pixel(240, 160), platform::rgb(90, 90, 96));
+    EXPECT_NE(sheet.pixel(700, 160), platform::rgb(90, 90, 96));
+    EXPECT_NE(sheet.pixel(60, 380), platform::rgb(90, 90, 96));
+    EXPECT_NE(sheet.pixel(1120, 600), platform::rgb(90, 90, 96));
+    std::filesystem::path file = std::filesystem::current_path() / "instrument_windows.png";
+    ASSERT_TRUE(sheet.savePng(file.string()));
+    std::cout << "instrument windows: " << file.string() << "\n";
+    closeResistorBoxWindow();
+    closeMultimeterWindow();
+}
+
+}  // namespace
