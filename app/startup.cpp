@@ -81,7 +81,7 @@ void onMainWindowFirstActivated()
     loadWorkbenchPictures();
     kindButtonPictures.clear();
     for (int k = 1; k <= 15; ++k)
-        kindButtonPictures.append(workbenchPicture("button_" + std::to_string(k)));
+        kindButtonPictures.append(loadEmbeddedPicture("button_" + std::to_string(k)));
     showComponentBoxPictures(mainWindow());
     redrawWorkbench(0);
 }
