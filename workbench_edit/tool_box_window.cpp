@@ -10,6 +10,7 @@
 #include "workbench_edit/right_button.h"
 #include "workbench_edit/tool_box.h"
 #include "workbench_edit/tool_box_pictures.h"
+#include "workbench_edit/wire_tool.h"
 #include "workbench_view/workbench_pictures.h"
 
 namespace {
@@ -131,6 +132,16 @@ void bindToolBox(platform::Window w)
         if (e.button == platform::RightButton)
             abortWorkbenchActivity();
     };
+
+    // The rubber band of a wire being drawn, and where the bench stands on
+    // the screen for the resistor-box and multimeter windows.
+    wireDrawingCanvases() = [w] { return WireDrawingCanvases{w.canvas("后台画板"), w.canvas("显示画板")}; };
+    workbenchScreenGeometry().canvasRect = [w] {
+        platform::Control c = w.control("显示画板");
+        const int left = w.left() + c.left(), top = w.top() + c.top();
+        return ScreenRect{left, top, left + c.width(), top + c.height()};
+    };
+    workbenchScreenGeometry().mainWindowTop = [w] { return w.top(); };
 
     toolBoxObserver() = mirrorToolBox;
     hintWritesShown = toolBox().hintWrites;  // the window keeps the hint it shows

@@ -18,9 +18,6 @@
 
 namespace {
 
-platform::Canvas* backCanvas = nullptr;
-platform::Canvas* displayCanvas = nullptr;
-
 void disableFields(std::initializer_list<std::string_view> fields)
 {
     for (std::string_view f : fields)
@@ -87,14 +84,17 @@ bool nearProbeTip(int x, int y)
 
 }  // namespace
 
-void registerWireDrawingCanvases(platform::Canvas* back, platform::Canvas* display)
+std::function<WireDrawingCanvases()>& wireDrawingCanvases()
 {
-    backCanvas = back;
-    displayCanvas = display;
+    static std::function<WireDrawingCanvases()> provider;
+    return provider;
 }
 
 void drawWireSegment(int x1, int y1, int x2, int y2)
 {
+    const WireDrawingCanvases c = wireDrawingCanvases() ? wireDrawingCanvases()() : WireDrawingCanvases{};
+    platform::Canvas* backCanvas = c.back;
+    platform::Canvas* displayCanvas = c.display;
     if (!backCanvas)
         return;
     backCanvas->setPenWidth(wirePenWidth);
@@ -107,6 +107,7 @@ void drawWireSegment(int x1, int y1, int x2, int y2)
 void showInHintBox(const std::string& text)
 {
     toolBox().hintBox = text;
+    ++toolBox().hintWrites;
     if (toolBoxObserver())
         toolBoxObserver()();
 }

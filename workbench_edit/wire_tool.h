@@ -3,6 +3,7 @@
 // path, a press on another terminal stores it in wireTable, and a press on
 // empty space leaves it as a free wire.
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -10,10 +11,14 @@ class Canvas;
 }
 
 // The canvases the rubber band of a wire being drawn is drawn on: the back
-// canvas "后台画板" and the display canvas "显示画板" it is copied to (the
-// main window registers the same two it gives the redraw; either may be
-// null).
-void registerWireDrawingCanvases(platform::Canvas* back, platform::Canvas* display);
+// canvas "后台画板" and the display canvas "显示画板" it is copied to. The
+// main window installs a function that looks them up on every use (either
+// may be null, for instance once the window is gone).
+struct WireDrawingCanvases {
+    platform::Canvas* back = nullptr;
+    platform::Canvas* display = nullptr;
+};
+std::function<WireDrawingCanvases()>& wireDrawingCanvases();
 
 // Draws one piece of the wire being drawn on the back canvas in the current
 // wire colour and thickness and copies the back canvas onto the display.

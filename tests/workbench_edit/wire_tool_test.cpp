@@ -185,7 +185,7 @@ TEST_F(WireToolTest, RubberBandGrowsOneSegmentPerMoveOnTheBackCanvas)
     platform::Canvas back(400, 300), display(400, 300);
     back.setBackgroundColor(platform::White);
     back.clear();
-    registerWireDrawingCanvases(&back, &display);
+    wireDrawingCanvases() = [&] { return WireDrawingCanvases{&back, &display}; };
     currentWireColor = platform::rgb(255, 0, 0);
     press(105, 115);
     const std::vector<WirePoint> moves = {{140, 115}, {140, 160}, {200, 160}};
@@ -202,7 +202,7 @@ TEST_F(WireToolTest, RubberBandGrowsOneSegmentPerMoveOnTheBackCanvas)
     EXPECT_EQ(back.pixel(140, 140), currentWireColor);
     EXPECT_EQ(display.pixel(170, 160), currentWireColor);
     EXPECT_EQ(display.pixel(170, 140), platform::White);
-    registerWireDrawingCanvases(nullptr, nullptr);
+    wireDrawingCanvases() = nullptr;
 }
 
 }  // namespace
