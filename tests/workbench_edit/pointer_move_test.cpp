@@ -256,6 +256,27 @@ TEST_F(PointerMoveTest, PanMovesEverythingFromThePressCopies)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(PointerMoveTest, AttachedWireThatNoLongerMatchesItsPlaceIsLeftAlone)
+{
+    place("电阻", 100, 200);
+    place("电灯", 400, 400);
+    wireTable.append(wire("多用表1∧", "电灯1∧", {}));
+    wireTable.append(wire("电阻1∧", "电灯1∨", {{101, 212}, {300, 300}, {528, 496}}));
+    const WireRecord other = wire("电灯1∧", "电灯1∨", {{422, 496}, {528, 496}});
+    wireTable.append(other);
+    press(150, 210);
+    ASSERT_EQ(attachedWiresEndA.size(), 1);
+    ASSERT_EQ(attachedWiresEndA[1].wireIndex, 2);
+    // Something after the press (the analysis lifting probe contacts) took
+    // the first record out: place 2 now holds another wire, place 3 none.
+    wireTable.removeAt(1);
+    attachedWiresBothEnds.append(AttachedWire{3, "电阻1∧", "电阻1∨", {{0, 0}}});
+    move(170, 230);
+    EXPECT_EQ(wireTable[2], other);
+    EXPECT_EQ(wireTable.size(), 2);
+    EXPECT_EQ(componentTable[1].x, 120);
+}
+
 TEST_F(PointerMoveTest, PanAfterAPressThatDeletedAFreeWireMovesTheRightShapes)
 {
     place("电阻", 100, 100);
