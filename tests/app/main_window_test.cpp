@@ -11,6 +11,7 @@
 #include "app/tables/workbench_tables.h"
 #include "experiment_fixtures.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "temp_folder.h"
 #include "workbench_edit/tool_box.h"
@@ -240,6 +241,33 @@ TEST_F(MainWindowTest, CommandLineExperimentIsOpenedAtStartUp)
     EXPECT_TRUE(fixtures::workbenchNow() == expected);
     EXPECT_EQ(currentTool, "");
     EXPECT_EQ(experimentModified, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, DiagramButtonAndMenuItemReachTheDiagramDriver)
+{
+    auto w = load();
+    // No source on the bench: the driver refuses with its message.
+    w.control(mainform::Toolbar).on().toolbarClick(mainform::ToolbarDiagram);
+    platform::processPendingEvents();
+    w.menuItem(mainform::MenuDrawDiagram).simulateClick();
+    platform::processPendingEvents();
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    for (const auto& m : desktop.messages)
+        EXPECT_EQ(m.text, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+}
+
+TEST_F(MainWindowTest, HelpIsWrittenAndHandedToTheDesktop)
+{
+    auto w = load();
+    w.menuItem(mainform::MenuHelp).simulateClick();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_TRUE(desktop.opened[0].ends_with("/Zirkelow使用帮助.chm")) << desktop.opened[0];
+    EXPECT_TRUE(platform::fileExists(desktop.opened[0]));
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 }  // namespace
