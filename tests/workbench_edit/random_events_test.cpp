@@ -44,6 +44,13 @@ protected:
         };
     }
 
+    // Looks without touching the selection (the handlers check it themselves).
+    static bool selectedWireHasPoints()
+    {
+        const WireTable* t = grabbedWireTable();
+        return t && t->valid(grabbedWireIndex) && !(*t)[grabbedWireIndex].points.empty();
+    }
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
     // A point on the canvas (the pointer never leaves it) that is likely to
@@ -98,6 +105,15 @@ protected:
                                : WirePoint{m.probe2X + jitter, m.probe2Y + jitter};
             }
             break;
+        case 7: {
+            // An end or a point of the selected wire: the second press takes it.
+            if (!selectedWireHasPoints())
+                break;
+            const Table<WirePoint>& pts = (*grabbedWireTable())[grabbedWireIndex].points;
+            const int k = pick(3);
+            const WirePoint& p = pts[k == 0 ? 1 : k == 1 ? pts.size() : 1 + pick(pts.size())];
+            return {p.x + jitter / 3, p.y - jitter / 3};
+        }
         default:
             break;
         }
@@ -128,7 +144,9 @@ protected:
     {
         // The wire tool mostly aims at terminals, the select tool at wires.
         int choice = -1;
-        if (currentTool == "导线" && pick(4) != 0)
+        if (currentTool.empty() && selectedWireHasPoints() && pick(3) != 0)
+            choice = 7;
+        else if (currentTool == "导线" && pick(4) != 0)
             choice = 1;
         else if (currentTool.empty() && pick(2) == 0)
             choice = 2;
