@@ -69,6 +69,9 @@ TEST_F(ProbeContactTest, PickUpThenPutDownOnEachTarget)
 
         EXPECT_EQ(grabbedProbe, 0);
         EXPECT_EQ(canvasButtonDown, 0);
+        // The press only put the probe down: no component taken, no wire selected.
+        EXPECT_EQ(componentDragActive, 0);
+        EXPECT_EQ(grabbedWireList, "");
         EXPECT_EQ(tip1(), c.tip);
         EXPECT_EQ(wireTable.items(), c.wiresAfter);
         EXPECT_EQ(calls, std::vector<int>{c.analysed});
