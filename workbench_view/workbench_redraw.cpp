@@ -1,6 +1,8 @@
 #include "workbench_view/workbench_redraw.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "analysis/analyze.h"
 #include "app/tables/kinds.h"
@@ -114,16 +116,56 @@ void drawWire(platform::Canvas& canvas, const WireRecord& w)
         canvas.setPixel(last.x, last.y, w.color);
 }
 
+// Labels are rendered once into pictures and drawn from there: rendering
+// text is the dearest part of a redraw after the pictures themselves, and
+// the text's pixels are either on or off, so the picture is exact.
+struct LabelPicture {
+    int picture = 0;
+    int width = 0;
+    int height = 0;
+};
+
+std::map<std::pair<std::string, int>, LabelPicture>& labelPictures()
+{
+    static std::map<std::pair<std::string, int>, LabelPicture> cache;
+    return cache;
+}
+
+const LabelPicture& labelPicture(const std::string& label, int points)
+{
+    auto& cache = labelPictures();
+    auto found = cache.find({label, points});
+    if (found != cache.end())
+        return found->second;
+    if (cache.size() >= 400) {  // labels renamed many times over
+        for (auto& [key, entry] : cache)
+            platform::releasePicture(entry.picture);
+        cache.clear();
+    }
+    platform::Canvas scratch;
+    scratch.setFontName("Arial");
+    scratch.setFontSize(points);
+    platform::TextSize size = scratch.measureText(label);
+    LabelPicture entry{0, size.width, size.height};
+    if (size.width > 0 && size.height > 0) {
+        scratch.setBackgroundColor(PictureKeyColor);
+        scratch.resize(size.width, size.height);
+        scratch.setTextColor(LabelColor);
+        scratch.drawText(0, 0, label);
+        entry.picture = platform::addPicture(scratch.image());
+    }
+    return cache.emplace(std::make_pair(label, points), entry).first->second;
+}
+
 void drawLabel(platform::Canvas& canvas, const ComponentRecord& c)
 {
     PictureBox box;
     if (c.label.empty() || !pictureBoxOf(c.kind, c.state, box))
         return;
-    canvas.setTextColor(LabelColor);
-    canvas.setFontName("Arial");
-    canvas.setFontSize(c.labelIsAscii ? 11 : 9);
-    platform::TextSize size = canvas.measureText(c.label);
-    canvas.drawText(c.x + (box.width - size.width) / 2, c.y + box.firstRow - size.height - 2, c.label);
+    const LabelPicture& label = labelPicture(c.label, c.labelIsAscii ? 11 : 9);
+    if (label.picture)
+        canvas.drawPicture(label.picture, c.x + (box.width - label.width) / 2, c.y + box.firstRow - label.height - 2,
+                           label.width, label.height, PictureKeyColor);
 }
 
 // A lead leaves its socket downwards, runs under the components and comes

@@ -208,3 +208,38 @@ TEST_F(RedrawTest, ComponentIsWiredByAnyEndOfAnyWire)
 }
 
 }  // namespace
+
+namespace {
+
+// A label is written above the middle of its picture box, exactly as the
+// canvas writes that text: 11 points for ASCII labels, 9 for the others.
+TEST_F(RedrawTest, LabelsAreTheCanvasTextCentredAboveThePicture)
+{
+    for (int ascii : {0, 1}) {
+        resetProgramTables();
+        ComponentRecord& lamp = add("电灯1", std::string(kind::Lamp), 200, 200);
+        lamp.label = ascii ? "L1" : "电灯1";
+        lamp.labelIsAscii = ascii;
+        showComponentLabels = 1;
+        drawWorkbench(0);
+
+        platform::Canvas expected(900, 700);
+        expected.setBackgroundColor(Ground);
+        expected.clear();
+        expected.setFontName("Arial");
+        expected.setFontSize(ascii ? 11 : 9);
+        expected.setTextColor(platform::rgb(20, 40, 110));
+        platform::TextSize size = expected.measureText(lamp.label);
+        int left = 200 + (153 - size.width) / 2, top = 200 - size.height - 2;
+        expected.drawText(left, top, lamp.label);
+        int ink = 0;
+        for (int y = top; y < top + size.height; ++y)
+            for (int x = left; x < left + size.width; ++x) {
+                ASSERT_EQ(canvas.pixel(x, y), expected.pixel(x, y)) << ascii << " " << x << "," << y;
+                ink += expected.pixel(x, y) != Ground;
+            }
+        EXPECT_GT(ink, 20);
+    }
+}
+
+}  // namespace
