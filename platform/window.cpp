@@ -489,6 +489,29 @@ void Window::setVisible(bool visible)
     w->widget->setVisible(visible);
 }
 
+namespace {
+// A desktop without a window manager (a bare X server) ignores the request to
+// maximize; give such a window the screen's available area ourselves once it
+// is shown. Under a window manager the window is already that large.
+void fillScreenWithoutWindowManager(QWidget* widget)
+{
+    QTimer::singleShot(250, widget, [widget] {
+        if (!(widget->windowState() & Qt::WindowMaximized) || !widget->isVisible())
+            return;
+        const QScreen* screen = widget->screen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        if (widget->frameGeometry().width() < available.width() - 40 ||
+            widget->frameGeometry().height() < available.height() - 80)
+        {
+            widget->move(available.topLeft());
+            widget->resize(available.size());
+        }
+    });
+}
+}  // namespace
+
 int Window::state() const
 {
     const auto* w = windowData(id_);
@@ -514,6 +537,8 @@ void Window::setState(int state)
         s = Qt::WindowMaximized;
     w->widget->setWindowState(s);
     detail::reportGeometry(*w);
+    if (state == WindowMaximized)
+        fillScreenWithoutWindowManager(w->widget);
 }
 
 void Window::bringToFront()
