@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -200,7 +202,11 @@ void showPicture(ControlData& c)
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         const QPixmap pixmap = picturePixmap(c.form.picture);
         button->setIcon(QIcon(pixmap));
-        button->setIconSize(pixmap.size());
+        // A picture larger than the button's face is not drawn at all by the
+        // style; show it scaled down to fit, keeping its proportions.
+        const QSize face(std::max(1, button->width() - 6), std::max(1, button->height() - 6));
+        button->setIconSize(pixmap.size().boundedTo(face).isEmpty() ? pixmap.size()
+                                                                     : pixmap.size().scaled(pixmap.size().boundedTo(face), Qt::KeepAspectRatio));
     } else if (c.canvas && c.form.picture) {
         const PictureSize size = pictureSize(c.form.picture);
         c.canvas->clear();

@@ -93,14 +93,15 @@ QPixmap picturePixmap(int picture, Color transparent)
     const Image* image = pictureImage(picture);
     if (!image)
         return {};
+    // Our pixels leave their fourth byte 0, which RGBX conversion would carry
+    // into the alpha channel: every pixel is made opaque here, then the
+    // transparent colour (if any) is cleared.
     QImage out = wrapImage(*image).convertToFormat(QImage::Format_ARGB32);
-    if (transparent != NoColor) {
-        for (int y = 0; y < image->height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < image->width; ++x)
-                if (image->at(x, y) == transparent)
-                    line[x] = qRgba(0, 0, 0, 0);
-        }
+    for (int y = 0; y < image->height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image->width; ++x)
+            line[x] = (transparent != NoColor && image->at(x, y) == transparent) ? qRgba(0, 0, 0, 0)
+                                                                                  : (line[x] | 0xFF000000u);
     }
     return QPixmap::fromImage(out);
 }

@@ -7,6 +7,9 @@
 #include "platform/bmp.h"
 #include "platform/picture_decode.h"
 #include "platform/pictures.h"
+#include "platform/qt_util.h"
+
+#include <QImage>
 #include "platform/window.h"
 
 using namespace platform;
@@ -150,4 +153,27 @@ TEST(Pointers, MadeFromAPictureOrDefaultWhenThePictureIsMissing)
     EXPECT_NE(makePointer(picture, 6, 13), pointer);
     EXPECT_EQ(makePointer(0, 1, 1), PointerDefault);
     releasePicture(picture);
+}
+
+// Pictures shown by buttons and labels go through a pixmap; our pixels keep
+// their fourth byte 0, which must not become a fully transparent pixmap.
+TEST(PicturePixmap, IsOpaqueExceptForTheTransparentColour)
+{
+    platform::Image image;
+    image.width = 2;
+    image.height = 1;
+    image.pixels = {platform::rgb(10, 20, 30), platform::White};
+    const int handle = platform::addPicture(image);
+    ASSERT_NE(handle, 0);
+
+    const QImage opaque = platform::detail::picturePixmap(handle).toImage();
+    EXPECT_EQ(qAlpha(opaque.pixel(0, 0)), 255);
+    EXPECT_EQ(qRed(opaque.pixel(0, 0)), 10);
+    EXPECT_EQ(qBlue(opaque.pixel(0, 0)), 30);
+    EXPECT_EQ(qAlpha(opaque.pixel(1, 0)), 255);
+
+    const QImage keyed = platform::detail::picturePixmap(handle, platform::White).toImage();
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 0)), 0);
+    platform::releasePicture(handle);
 }
