@@ -15,16 +15,7 @@ using platform::MenuForm;
 ControlForm control(ControlKind kind, std::string_view name, int left, int top, int width, int height,
                     std::string_view text = {}, std::string_view container = {})
 {
-    ControlForm c;
-    c.kind = kind;
-    c.name = std::string(name);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.text = std::string(text);
-    c.container = std::string(container);
-    return c;
+    return platform::controlForm(kind, name, left, top, width, height, text, container);
 }
 
 ControlForm label(std::string_view name, int left, int top, int width, int height, std::string_view text,

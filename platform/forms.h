@@ -4,6 +4,7 @@
 // values, one per control event; an empty one means "no handler".
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/color.h"
@@ -141,5 +142,10 @@ struct WindowForm {
     std::vector<ControlForm> controls;
     WindowEvents on;
 };
+
+// A control of the given kind, name and place; the rest of the form keeps its
+// defaults for the caller to set.
+ControlForm controlForm(ControlKind kind, std::string_view name, int left, int top, int width, int height,
+                        std::string_view text = {}, std::string_view container = {});
 
 } // namespace platform

@@ -77,17 +77,9 @@ void mirror()
 }
 
 ControlForm control(ControlKind kind, std::string_view name, int left, int top, int width, int height,
-                    std::string text = {})
+                    std::string_view text = {})
 {
-    ControlForm c;
-    c.kind = kind;
-    c.name = std::string(name);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.text = std::move(text);
-    return c;
+    return platform::controlForm(kind, name, left, top, width, height, text);
 }
 
 }  // namespace

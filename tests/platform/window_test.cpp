@@ -11,18 +11,10 @@ using namespace platform;
 
 namespace {
 
-ControlForm control(ControlKind kind, std::string name, int left, int top, int width, int height,
-                    std::string text = "")
+ControlForm control(ControlKind kind, std::string_view name, int left, int top, int width, int height,
+                    std::string_view text = {})
 {
-    ControlForm c;
-    c.kind = kind;
-    c.name = std::move(name);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.text = std::move(text);
-    return c;
+    return platform::controlForm(kind, name, left, top, width, height, text);
 }
 
 // A form like the diagram window's: hidden at first, a canvas, two buttons,

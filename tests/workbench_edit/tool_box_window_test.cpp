@@ -25,14 +25,7 @@ using platform::ControlKind;
 
 ControlForm control(ControlKind kind, std::string_view name, int left, int top, int width, int height)
 {
-    ControlForm c;
-    c.kind = kind;
-    c.name = std::string(name);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
+    return platform::controlForm(kind, name, left, top, width, height);
 }
 
 platform::WindowForm benchForm()

@@ -14,6 +14,8 @@
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/settings.h"
+
+#include <unistd.h>
 #include "platform/window.h"
 
 namespace {
@@ -26,7 +28,11 @@ protected:
         diagramShown = 0;
         diagramSnapshot.clear();
         diagramWindowMinimized = 0;
-        settingsDir = std::filesystem::temp_directory_path() / "zk_render_real_window";
+        // Each test runs in a process of its own, in parallel with the others: a
+        // folder per process keeps one test's clean-up from removing another's
+        // settings.
+        settingsDir = std::filesystem::temp_directory_path() /
+                      ("zk_render_real_window_" + std::to_string(::getpid()));
         std::filesystem::create_directories(settingsDir);
         platform::useSettingsFile((settingsDir / "settings.ini").string());
         previous = installDiagramWindowPort(nullptr);
