@@ -28,6 +28,7 @@ inline constexpr std::string_view ToolBoxBottom = "工具箱底标签";
 inline constexpr std::string_view ComponentBoxTop = "元件箱顶标签";
 inline constexpr std::string_view ComponentBoxBottom = "元件箱底标签";
 inline constexpr std::string_view PageLabel = "上下标签";
+inline constexpr std::string_view FocusBox = "焦点编辑框";
 // The fourteen component-box buttons, slots 1 to 14 from the top.
 inline constexpr std::string_view Slots[14] = {
     "单选框_电源", "单选框_开关", "单选框_双掷", "单选框_电灯", "单选框_电铃", "单选框_电阻", "单选框_电阻箱",

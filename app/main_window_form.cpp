@@ -192,6 +192,9 @@ platform::WindowForm mainWindowForm()
     form.menus = fileMenu();
 
     auto& controls = form.controls;
+    // A small edit box that takes the keyboard focus after a polarity change;
+    // made first, so the toolbars cover it.
+    controls.push_back(control(ControlKind::Edit, mainform::FocusBox, 384, 40, 12, 16));
     addToolbars(controls);
     addToolAndComponentBoxes(controls);
     // The back canvas lies under the display canvas: drawn on, never seen,

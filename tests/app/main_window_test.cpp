@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, HoldsEveryControlTheOtherSubsystemsNameAndElevenToolbarBu
         mainform::WireColorLabel, mainform::ToolBoxTop, mainform::ToolBoxBottom, mainform::ComponentBoxTop,
         mainform::ComponentBoxBottom, mainform::PageLabel, "标签_设置", "名称标签", "名称编辑框", "问对框", "类别标签",
         "类别编辑框", "电压标签", "电压编辑框", "电阻值标签", "电阻值编辑框", "触点位标签", "触点位编辑框", "额压标签",
-        "额压编辑框", "额流标签", "额流编辑框", "标签3", "标签_说明", "元件说明标签"};
+        "额压编辑框", "额流标签", "额流编辑框", "标签3", "标签_说明", "元件说明标签", mainform::FocusBox};
     for (auto slot : mainform::Slots)
         names.push_back(slot);
     for (auto name : names)
