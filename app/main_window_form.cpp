@@ -192,11 +192,11 @@ platform::WindowForm mainWindowForm()
     form.menus = fileMenu();
 
     auto& controls = form.controls;
-    // A small edit box that takes the keyboard focus after a polarity change;
-    // made first, so the toolbars cover it.
-    controls.push_back(control(ControlKind::Edit, mainform::FocusBox, 384, 40, 12, 16));
     addToolbars(controls);
     addToolAndComponentBoxes(controls);
+    // A small edit box that takes the keyboard focus after a polarity change;
+    // made before the canvases, which cover it.
+    controls.push_back(control(ControlKind::Edit, mainform::FocusBox, LeftColumnWidth + 20, Top + 20, 12, 16));
     // The back canvas lies under the display canvas: drawn on, never seen,
     // and the place the input focus rests.
     auto back = control(ControlKind::Canvas, mainform::BackCanvas, LeftColumnWidth + 2, Top, 594, 506);

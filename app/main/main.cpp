@@ -1,11 +1,9 @@
-// The program's entry point. The platform layer's windows need the Qt
-// application object to exist first; it is the one Qt type made here.
-#include <QApplication>
-
+// The program's entry point.
 #include "app/main_window.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    platform::Application application(argc, argv);
     return runZirkelow();
 }
