@@ -284,8 +284,12 @@ Window load(const WindowForm& form, bool modal)
     if (WindowData* still = windowData(id))
         runHandler(still->form.on.resized);
     if (WindowData* still = windowData(id)) {
-        if (still->showWhenLoaded && !still->widget->isVisible())
+        if (still->showWhenLoaded && !still->widget->isVisible()) {
             still->widget->show();
+            // A new window takes the input, as under any window manager; a
+            // bare X server would otherwise never activate it.
+            still->widget->activateWindow();
+        }
         reportGeometry(*still);
     }
     return handle;
