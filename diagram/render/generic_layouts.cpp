@@ -3,7 +3,7 @@
 // Every member gets thirdLeadDown 0 and no side marker.
 #include "analysis/network_text.h"
 #include "app/tables/text.h"
-#include "diagram/render/layout.h"
+#include "diagram/render/layout_families.h"
 
 namespace layout {
 
@@ -14,17 +14,17 @@ constexpr std::string_view Down = "∨";
 
 } // namespace
 
-void drawVirtualSource(const VirtualCall& c)
+Layout virtualSourceLayout(const LayoutInput& c)
 {
     // The parts: the far terminal of a switch folded in at the source's "∧"
     // side, the source itself, the near terminal of one folded in at its "∨"
     // side. The element's own marker is not consulted: the source-direction
     // rule decides.
-    const std::string& f = c.record.formula;
+    const std::string& f = c.formula;
     const std::string a = f.substr(0, f.find('*'));
     const std::string b = f.substr(f.rfind('*') + 1);
     const int positiveLeft =
-        sourcePositiveOnLeft(c.context.sourceDirection, c.context.sourceSubtype, c.context.sourceFlipped);
+        sourcePositiveOnLeft(c.sourceDirection, c.sourceSubtype, c.sourceFlipped);
     std::vector<std::string> parts;
     if (positiveLeft == 1) {
         for (const std::string& p : {a, std::string("电源1∧"), b})
@@ -37,28 +37,28 @@ void drawVirtualSource(const VirtualCall& c)
     }
     Layout l;
     for (std::size_t k = 0; k < parts.size(); ++k)
-        l.member(parts[k], {static_cast<double>(k), 0.0, 1.0, c.Hu()});
-    c.draw(l);
+        l.member(parts[k], {static_cast<double>(k), 0.0, 1.0, c.Hu});
+    return l;
 }
 
-void drawSeries(const VirtualCall& c)
+Layout seriesLayout(const LayoutInput& c)
 {
     if (c.marker != Up && c.marker != Down)
-        return;
+        return {};
     Layout l;
     double s = 0.0;
     for (int i = 1; i <= c.n(); ++i) {
-        l.member(c.F(i), {s, 0.0, c.w(i), c.Hu()});
+        l.member(c.F(i), {s, 0.0, c.w(i), c.Hu});
         s += c.w(i);
     }
-    c.draw(c.marker == Up ? l : l.mirrored(c.Wu(), true));
+    return c.marker == Up ? l : l.mirrored(c.Wu, Layout::reversedOrder(c.n()));
 }
 
 namespace {
 
 // Members stacked from the top, each with its own height, starting at
 // x = 1/4 and `width` units wide.
-void stack(const VirtualCall& c, Layout& l, double width, bool opposite)
+void stack(const LayoutInput& c, Layout& l, double width, bool opposite)
 {
     double t = 0.0;
     for (int i = 1; i <= c.n(); ++i) {
@@ -69,9 +69,9 @@ void stack(const VirtualCall& c, Layout& l, double width, bool opposite)
 
 } // namespace
 
-void drawParallel(const VirtualCall& c)
+Layout parallelLayout(const LayoutInput& c)
 {
-    const double Wu = c.Wu(), Hu = c.Hu();
+    const double Wu = c.Wu, Hu = c.Hu;
     Layout l;
     if ((c.marker == Up || c.marker == Down) && c.n() > 0)
         stack(c, l, Wu - 0.5, c.marker == Down);
@@ -82,15 +82,15 @@ void drawParallel(const VirtualCall& c)
         .wire(pt(0.25, top), pt(0.25, bottom))
         .wire(pt(Wu - 0.25, top), pt(Wu - 0.25, bottom))
         .dots({pt(0.25, Hu / 2), pt(Wu - 0.25, Hu / 2)});
-    c.draw(l);
+    return l;
 }
 
-void drawBridge(const VirtualCall& c)
+Layout bridgeLayout(const LayoutInput& c)
 {
     if ((c.marker != Up && c.marker != Down) || c.n() < 5)
-        return;
+        return {};
     const bool up = c.marker == Up;
-    const double Wu = c.Wu(), Hu = c.Hu();
+    const double Wu = c.Wu, Hu = c.Hu;
     // Column widths: the left column holds F1 and F4 in the "∧" form and the
     // mirrored F2 and F5 in the "∨" form.
     const double wL = maxWithTolerance(c.w(1), c.w(4));
@@ -105,55 +105,61 @@ void drawBridge(const VirtualCall& c)
     const std::string bottomLeft = up ? c.F(4) : opposite(c.F(5));
     const std::string bottomRight = up ? c.F(5) : opposite(c.F(4));
 
-    const Frame& fr = c.frame;
     // The bridging member's wires end half its height below its own box's
     // top pixel; the bottom row's wire half the row's height below its top.
-    const int yC = toPixel(fr.pixelY(u(hT / 2 + 0.5)) + h3 / 2 * fr.uh());
-    const int yB = toPixel(fr.pixelY(u(Hu - hB)) + hB / 2 * fr.uh());
+    const Coord yC = fromEdge(hT / 2 + 0.5, h3 / 2);
+    const Coord yB = fromEdge(Hu - hB, hB / 2);
 
     Layout first;
     first.member(topLeft, {0.25, 0, a, hT})
         .member(topRight, {Wu - 0.25 - b, 0, b, hT})
         .wire(pt(0.25 + a, hT / 2), pt(Wu - 0.25 - b, hT / 2))
         .member(c.F(3), {0.5 + a, hT / 2 + 0.5, w3, h3})
-        .wire(pt(0.5 + a, hT / 2), pt(u(0.5 + a), Coord{0, 0, yC}))
-        .wire(pt(u(0.5 + a + w3), Coord{0, 0, yC}), pt(0.5 + a + w3, Hu - hB / 2))
+        .wire(pt(0.5 + a, hT / 2), pt(u(0.5 + a), yC))
+        .wire(pt(u(0.5 + a + w3), yC), pt(0.5 + a + w3, Hu - hB / 2))
         .member(bottomLeft, {0.25, Hu - hB, a, hB})
         .member(bottomRight, {Wu - 0.25 - b, Hu - hB, b, hB})
-        .wire(pt(u(0.25 + a), Coord{0, 0, yB}), pt(u(Wu - 0.25 - b), Coord{0, 0, yB}))
+        .wire(pt(u(0.25 + a), yB), pt(u(Wu - 0.25 - b), yB))
         .wire(pt(0, Hu / 2), pt(0.25, Hu / 2))
         .wire(pt(Wu - 0.25, Hu / 2), pt(Wu, Hu / 2))
         .wire(pt(0.25, hT / 2), pt(0.25, Hu - hB / 2))
         .wire(pt(Wu - 0.25, hT / 2), pt(Wu - 0.25, Hu - hB / 2))
         .dots({pt(0.25, Hu / 2), pt(Wu - 0.25, Hu / 2), pt(0.5 + a, hT / 2), pt(0.5 + a + w3, Hu - hB / 2)});
-    c.draw(first);
+    return first;
 }
 
-void drawSelfLoop(const VirtualCall& c)
+Layout selfLoopLayout(const LayoutInput& c)
 {
     // Whatever the element's marker, the member is the formula without its
     // "@", drawn as X∧.
-    const double Wu = c.Wu(), Hu = c.Hu();
+    const double Wu = c.Wu, Hu = c.Hu;
     Layout l;
-    l.member(dropLastChar(c.record.formula), {0.25, 1.0 / 16, Wu - 0.25, Hu - 0.125})
+    l.member(dropLastChar(c.formula), {0.25, 1.0 / 16, Wu - 0.25, Hu - 0.125})
         .wire(pt(0, Hu / 2), pt(0.25, Hu / 2))
         .wire(pt(0.25, Hu / 2), pt(0.25, Hu - 1.0 / 32))
         .wire(pt(Wu, Hu / 2), pt(Wu, Hu - 1.0 / 32))
         .wire(pt(0.25, Hu - 1.0 / 32), pt(Wu, Hu - 1.0 / 32))
         .dots({pt(0.25, Hu / 2)});
-    c.draw(l);
+    return l;
 }
 
-void drawStubGroup(const VirtualCall& c)
+Layout stubGroupLayout(const LayoutInput& c)
 {
-    const double Wu = c.Wu(), Hu = c.Hu();
+    const double Wu = c.Wu, Hu = c.Hu;
     Layout l;
     if (c.marker == Up && c.n() > 0)
         stack(c, l, Wu - 0.25, false);
     const double top = c.n() > 0 ? c.h(1) / 2.0 : 0.0;
     const double bottom = c.n() > 0 ? Hu - c.h(c.n()) / 2.0 : Hu;
     l.wire(pt(0, Hu / 2), pt(0.25, Hu / 2)).wire(pt(0.25, top), pt(0.25, bottom)).dots({pt(0.25, Hu / 2)});
-    c.draw(l);
+    return l;
 }
+
+const KindLayout GenericKinds[] = {
+    {"*", virtualSourceLayout}, {"-", seriesLayout},   {"|", parallelLayout},
+    {"#", bridgeLayout},        {"@", selfLoopLayout}, {"&", stubGroupLayout},
+};
+
+std::span<const KindLayout> genericLayouts() { return GenericKinds; }
 
 } // namespace layout

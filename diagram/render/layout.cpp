@@ -1,6 +1,7 @@
 #include "diagram/render/layout.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -9,6 +10,12 @@
 #include "diagram/render/symbol_drawer.h"
 
 namespace layout {
+
+double inUnits(const Coord& c, double pxPerUnit)
+{
+    const double px = pxPerUnit > 0.0 ? c.px / pxPerUnit : 0.0;
+    return c.edge ? *c.edge + c.units : c.units + px;
+}
 
 Layout& Layout::member(std::string element, Box box, int thirdLeadDown, std::string sideMarker)
 {
@@ -30,6 +37,13 @@ Layout& Layout::wire(Point from, Point to)
     return *this;
 }
 
+Layout& Layout::wires(std::initializer_list<Point> chain)
+{
+    for (auto p = chain.begin(); p != chain.end() && std::next(p) != chain.end(); ++p)
+        wire(*p, *std::next(p));
+    return *this;
+}
+
 Layout& Layout::dots(std::vector<Point> points)
 {
     Step s{Step::Type::Dots};
@@ -38,11 +52,25 @@ Layout& Layout::dots(std::vector<Point> points)
     return *this;
 }
 
+Layout& Layout::step(Step s)
+{
+    steps_.push_back(std::move(s));
+    return *this;
+}
+
+Layout& Layout::append(const Layout& other)
+{
+    steps_.insert(steps_.end(), other.steps_.begin(), other.steps_.end());
+    return *this;
+}
+
 namespace {
 
 Coord mirrorX(const Coord& c, double Wu)
 {
-    return c.base ? c : Coord{Wu - c.units, -c.px, std::nullopt};
+    if (c.edge)
+        return Coord{-c.units, 0.0, Wu - *c.edge};
+    return Coord{Wu - c.units, -c.px, std::nullopt};
 }
 
 Point mirrorPoint(const Point& p, double Wu) { return {mirrorX(p.x, Wu), p.y}; }
@@ -55,38 +83,90 @@ std::string mirrorElement(const std::string& element)
 
 } // namespace
 
-Layout Layout::mirrored(double Wu, bool reverseMembers) const
+Step Layout::mirroredStep(const Step& s, double Wu)
+{
+    Step m = s;
+    switch (s.type) {
+    case Step::Type::Member:
+        m.element = mirrorElement(s.element);
+        m.box.x = Wu - s.box.x - s.box.w;
+        m.sideMarker = mirrorSideMarker(s.sideMarker);
+        break;
+    case Step::Type::Wire:
+        m.a = mirrorPoint(s.a, Wu);
+        m.b = mirrorPoint(s.b, Wu);
+        break;
+    case Step::Type::Dots:
+        for (Point& p : m.dots)
+            p = mirrorPoint(p, Wu);
+        break;
+    }
+    return m;
+}
+
+Layout Layout::mirrored(double Wu) const
 {
     Layout out;
+    for (const Step& s : steps_)
+        out.steps_.push_back(mirroredStep(s, Wu));
+    return out;
+}
+
+Layout Layout::mirrored(double Wu, const std::vector<int>& memberOrder) const
+{
+    std::vector<const Step*> members;
+    for (const Step& s : steps_)
+        if (s.type == Step::Type::Member)
+            members.push_back(&s);
+    assert(memberOrder.size() == members.size());
+    assert(std::is_permutation(memberOrder.begin(), memberOrder.end(), reversedOrder(memberCount()).begin()));
+    Layout out;
+    std::size_t k = 0;
     for (const Step& s : steps_) {
-        Step m = s;
-        switch (s.type) {
-        case Step::Type::Member:
-            m.element = mirrorElement(s.element);
-            m.box.x = Wu - s.box.x - s.box.w;
-            m.sideMarker = mirrorSideMarker(s.sideMarker);
-            break;
-        case Step::Type::Wire:
-            m.a = mirrorPoint(s.a, Wu);
-            m.b = mirrorPoint(s.b, Wu);
-            break;
-        case Step::Type::Dots:
-            for (Point& p : m.dots)
-                p = mirrorPoint(p, Wu);
-            break;
+        if (s.type == Step::Type::Member && k < memberOrder.size()) {
+            const int from = memberOrder[k++];
+            out.steps_.push_back(mirroredStep(*members[static_cast<std::size_t>(from - 1)], Wu));
+        } else {
+            out.steps_.push_back(mirroredStep(s, Wu));
         }
-        out.steps_.push_back(std::move(m));
-    }
-    if (reverseMembers) {
-        // The members trade places among themselves; wires and dots stay put.
-        std::vector<std::size_t> at;
-        for (std::size_t i = 0; i < out.steps_.size(); ++i)
-            if (out.steps_[i].type == Step::Type::Member)
-                at.push_back(i);
-        for (std::size_t i = 0, j = at.size(); i + 1 < j; ++i, --j)
-            std::swap(out.steps_[at[i]], out.steps_[at[j - 1]]);
     }
     return out;
+}
+
+std::vector<int> Layout::reversedOrder(int n)
+{
+    std::vector<int> order;
+    for (int i = n; i >= 1; --i)
+        order.push_back(i);
+    return order;
+}
+
+int Layout::memberCount() const
+{
+    return static_cast<int>(
+        std::count_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.type == Step::Type::Member; }));
+}
+
+Bus busRule(double x, double yU, double yL, double Hu, double scale, Run run)
+{
+    const double mid = Hu / 2.0;
+    const auto below = [&](double a, double b) { return clearlyGreater(a * scale, b * scale); };
+    const auto above = [&](double a, double b) { return clearlyLess(a * scale, b * scale); };
+    double top = 0.0, bottom = 0.0, dot = mid;
+    if (above(yU, mid) && below(yL, mid)) {
+        top = yU;
+        bottom = yL;
+    } else if (!above(yU, mid)) {
+        top = mid;
+        bottom = yL;
+        dot = below(yU, mid) ? yU : mid;
+    } else {
+        top = yU;
+        bottom = mid;
+        dot = above(yL, mid) ? yL : mid;
+    }
+    const Point t = pt(x, top), b = pt(x, bottom);
+    return run == Run::Down ? Bus{t, b, pt(x, dot)} : Bus{b, t, pt(x, dot)};
 }
 
 int toPixel(double value)
@@ -103,12 +183,12 @@ int toPixel(double value)
 
 int Frame::pixelX(const Coord& c) const
 {
-    return c.base ? toPixel(*c.base + c.units * uw()) : toPixel(X + c.units * uw() + c.px);
+    return c.edge ? toPixel(toPixel(X + *c.edge * uw()) + c.units * uw()) : toPixel(X + c.units * uw() + c.px);
 }
 
 int Frame::pixelY(const Coord& c) const
 {
-    return c.base ? toPixel(*c.base + c.units * uh()) : toPixel(Y + c.units * uh() + c.px);
+    return c.edge ? toPixel(toPixel(Y + *c.edge * uh()) + c.units * uh()) : toPixel(Y + c.units * uh() + c.px);
 }
 
 void drawLayout(DiagramContext& context, const Frame& frame, int markerStyle, const Layout& layout)
@@ -134,6 +214,35 @@ void drawLayout(DiagramContext& context, const Frame& frame, int markerStyle, co
             break;
         }
     }
+}
+
+namespace {
+
+const std::string& emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+bool inRange(int i, std::size_t size) { return i >= 1 && static_cast<std::size_t>(i) <= size; }
+
+} // namespace
+
+const std::string& LayoutInput::F(int i) const
+{
+    return inRange(i, members.size()) ? members[static_cast<std::size_t>(i - 1)] : emptyText();
+}
+
+double LayoutInput::w(int i) const { return inRange(i, widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0.0; }
+
+double LayoutInput::h(int i) const
+{
+    return inRange(i, heights.size()) ? heights[static_cast<std::size_t>(i - 1)] : 0.0;
+}
+
+const std::string& LayoutInput::K(int i) const
+{
+    return inRange(i, kindFields.size()) ? kindFields[static_cast<std::size_t>(i - 1)] : emptyText();
 }
 
 std::vector<std::string> splitFields(std::string_view text, std::string_view separator)

@@ -6,60 +6,100 @@
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 #include "diagram/render/layout.h"
+#include "diagram/render/layout_families.h"
 #include "diagram/render/symbol_drawer.h"
 
+namespace layout {
+
 namespace {
-
-using layout::LayoutFunction;
-
-struct KindEntry {
-    std::string_view kind;
-    LayoutFunction draw; // nullptr: the layout is not part of the program yet, the element draws nothing
-};
 
 // The order in which a virtual component's formula is searched for its kind:
 // the first kind character found anywhere in the formula chooses the layout.
 // The virtual source first, the three-terminal kinds next, the generic kinds
 // last.
-const KindEntry KindOrder[] = {
-    {"*", layout::drawVirtualSource},
-    {"α", nullptr}, {"ε", nullptr}, {"γ", nullptr}, {"ζ", nullptr}, {"β", nullptr}, {"☆", nullptr},
-    {"△", nullptr}, {"◇", nullptr}, {"★", nullptr}, {"▲", nullptr}, {"◆", nullptr}, {"≮", nullptr},
-    {"∪", nullptr}, {"∝", nullptr}, {"≌", nullptr}, {"≯", nullptr}, {"∩", nullptr}, {"∞", nullptr},
-    {"∽", nullptr},
-    {"θ", nullptr}, {"μ", nullptr}, {"ν", nullptr}, {"σ", nullptr}, {"ι", nullptr}, {"ξ", nullptr},
-    {"τ", nullptr}, {"η", nullptr}, {"λ", nullptr}, {"ρ", nullptr}, {"κ", nullptr}, {"π", nullptr},
-    {"ο", nullptr}, {"υ", nullptr},
-    {"а", nullptr}, {"б", nullptr}, {"в", nullptr}, {"г", nullptr}, {"д", nullptr}, {"е", nullptr},
-    {"ё", nullptr}, {"ж", nullptr}, {"з", nullptr}, {"и", nullptr}, {"й", nullptr}, {"к", nullptr},
-    {"л", nullptr}, {"м", nullptr}, {"н", nullptr}, {"о", nullptr}, {"п", nullptr}, {"р", nullptr},
-    {"с", nullptr}, {"т", nullptr}, {"у", nullptr}, {"ф", nullptr}, {"х", nullptr}, {"ц", nullptr},
-    {"ч", nullptr}, {"ш", nullptr}, {"щ", nullptr}, {"ъ", nullptr}, {"ы", nullptr},
-    {"ь", nullptr}, {"э", nullptr}, {"ю", nullptr}, {"я", nullptr}, {"ㄅ", nullptr}, {"ㄉ", nullptr},
-    {"ˇ", nullptr}, {"ˋ", nullptr}, {"ㄓ", nullptr}, {"ˊ", nullptr}, {"˙", nullptr}, {"ㄚ", nullptr},
-    {"ㄞ", nullptr}, {"ㄢ", nullptr}, {"ㄦ", nullptr}, {"ㄆ", nullptr}, {"ㄊ", nullptr}, {"ㄍ", nullptr},
-    {"ㄐ", nullptr}, {"ㄔ", nullptr}, {"ㄗ", nullptr}, {"ㄧ", nullptr}, {"ㄛ", nullptr}, {"ㄣ", nullptr},
-    {"ㄇ", nullptr}, {"ㄋ", nullptr}, {"ㄑ", nullptr},
-    {"ㄕ", nullptr}, {"ㄘ", nullptr}, {"ㄨ", nullptr}, {"ㄜ", nullptr}, {"ㄠ", nullptr}, {"ㄤ", nullptr},
-    {"ㄈ", nullptr}, {"ㄌ", nullptr}, {"ㄏ", nullptr}, {"ㄒ", nullptr}, {"ㄖ", nullptr}, {"ㄙ", nullptr},
-    {"ㄩ", nullptr}, {"ㄝ", nullptr}, {"ㄡ", nullptr}, {"ㄥ", nullptr}, {"φ", nullptr}, {"ψ", nullptr},
-    {"ω", nullptr}, {"└", nullptr}, {"┌", nullptr}, {"┕", nullptr}, {"┍", nullptr}, {"┖", nullptr},
-    {"┎", nullptr}, {"┗", nullptr}, {"┏", nullptr}, {"┘", nullptr}, {"┐", nullptr}, {"┙", nullptr},
-    {"┑", nullptr}, {"┛", nullptr}, {"┓", nullptr}, {"┤", nullptr}, {"├", nullptr}, {"┥", nullptr},
-    {"┝", nullptr}, {"┦", nullptr}, {"┞", nullptr}, {"┧", nullptr}, {"┟", nullptr}, {"┨", nullptr},
-    {"┠", nullptr}, {"┩", nullptr}, {"┡", nullptr}, {"┪", nullptr},
-    {"┢", nullptr}, {"┫", nullptr}, {"┣", nullptr}, {"┴", nullptr}, {"┬", nullptr}, {"┵", nullptr},
-    {"┭", nullptr}, {"┶", nullptr}, {"┮", nullptr}, {"┷", nullptr}, {"┯", nullptr}, {"┸", nullptr},
-    {"┰", nullptr}, {"┹", nullptr}, {"┱", nullptr}, {"┺", nullptr}, {"┲", nullptr}, {"┻", nullptr},
-    {"┳", nullptr}, {"╄", nullptr}, {"┼", nullptr}, {"╅", nullptr}, {"┽", nullptr},
-    {"┾", nullptr}, {"╆", nullptr}, {"┿", nullptr}, {"╁", nullptr}, {"╉", nullptr}, {"╀", nullptr},
-    {"╂", nullptr}, {"〓", nullptr},
-    {"≡", nullptr}, {"\\", nullptr}, {"/", nullptr}, {"∴", nullptr}, {"∵", nullptr}, {"$", nullptr},
-    {"!", nullptr}, {"^", nullptr}, {"~", nullptr},
-    {"-", layout::drawSeries}, {"|", layout::drawParallel}, {"#", layout::drawBridge},
-    {"@", layout::drawSelfLoop}, {"&", layout::drawStubGroup},
+constexpr std::string_view KindOrder[] = {
+    "*",
+    "α", "ε", "γ", "ζ", "β", "☆", "△", "◇", "★", "▲", "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽",
+    "θ", "μ", "ν", "σ", "ι", "ξ", "τ", "η", "λ", "ρ", "κ", "π", "ο", "υ",
+    "а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л", "м", "н", "о", "п", "р", "с", "т",
+    "у", "ф", "х", "ц", "ч", "ш", "щ", "ъ", "ы",
+    "ь", "э", "ю", "я", "ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ", "ㄊ", "ㄍ",
+    "ㄐ", "ㄔ", "ㄗ", "ㄧ", "ㄛ", "ㄣ", "ㄇ", "ㄋ", "ㄑ",
+    "ㄕ", "ㄘ", "ㄨ", "ㄜ", "ㄠ", "ㄤ", "ㄈ", "ㄌ", "ㄏ", "ㄒ", "ㄖ", "ㄙ", "ㄩ", "ㄝ", "ㄡ", "ㄥ", "φ", "ψ",
+    "ω", "└", "┌", "┕", "┍", "┖",
+    "┎", "┗", "┏", "┘", "┐", "┙", "┑", "┛", "┓", "┤", "├", "┥", "┝", "┦", "┞", "┧", "┟", "┨", "┠", "┩",
+    "┡", "┪",
+    "┢", "┫", "┣", "┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰", "┹", "┱", "┺", "┲", "┻", "┳", "╄",
+    "┼", "╅", "┽",
+    "┾", "╆", "┿", "╁", "╉", "╀", "╂", "〓",
+    "≡", "\\", "/", "∴", "∵", "$", "!", "^", "~",
+    "-", "|", "#", "@", "&",
 };
 
+// Every family's table, searched in turn for a kind's layout.
+std::span<const KindLayout> (*const Families[])() = {
+    genericLayouts,     attachmentLayouts, greekLayouts,
+    postLayouts,        cyrillicLayouts,   memberBelowLayouts,
+    bopomofoLayouts,    boxLayouts,        boxBridgeLayouts,
+};
+
+} // namespace
+
+std::string_view formulaKind(std::string_view formula)
+{
+    for (std::string_view kind : KindOrder)
+        if (text::contains(formula, kind))
+            return kind;
+    return {};
+}
+
+std::span<const std::string_view> formulaKindOrder() { return KindOrder; }
+
+LayoutBuilder layoutOf(std::string_view kind)
+{
+    if (kind.empty())
+        return nullptr;
+    for (auto family : Families)
+        for (const KindLayout& k : family())
+            if (k.kind == kind)
+                return k.build;
+    return nullptr;
+}
+
+bool canDrawKind(std::string_view kind) { return layoutOf(kind) != nullptr; }
+
+LayoutInput layoutInputFor(const VirtualComponent& record, std::string_view element,
+                                   const VirtualComponentTable& virtualComponents, double boxWidth,
+                                   double boxHeight, int thirdLeadDown, std::string_view sideMarker,
+                                   int sourceDirection, int sourceSubtype, int sourceFlipped)
+{
+    LayoutInput in;
+    in.marker = text::lastChar(element);
+    in.thirdLeadDown = thirdLeadDown;
+    in.sideMarker = std::string(sideMarker);
+    in.kindChar = std::string(formulaKind(record.formula));
+    in.formula = record.formula;
+    in.kindText = record.kind;
+    in.kindFields = splitFields(record.kind, "+");
+    in.members = splitFields(record.formula, in.kindChar);
+    for (const std::string& m : in.members) {
+        const std::string memberName = dropLastChar(m);
+        in.widths.push_back(getLayoutWidth(memberName, virtualComponents));
+        in.heights.push_back(getLayoutHeight(memberName, virtualComponents));
+    }
+    in.Wu = record.width;
+    in.Hu = record.height;
+    in.uw = boxWidth / record.width;
+    in.uh = boxHeight / record.height;
+    in.sourceDirection = sourceDirection;
+    in.sourceSubtype = sourceSubtype;
+    in.sourceFlipped = sourceFlipped;
+    return in;
+}
+
+} // namespace layout
+
+namespace {
 void greyOn(DiagramCanvas& c)
 {
     c.setPenWidth(0);
@@ -222,36 +262,15 @@ void drawVirtual(DiagramContext& ctx, const VirtualComponent& record, std::strin
     // the table can only come from a formula that names itself.
     if (ctx.depth >= ctx.virtualComponents.size())
         return;
-    const KindEntry* chosen = nullptr;
-    for (const KindEntry& k : KindOrder) {
-        if (text::contains(record.formula, k.kind)) {
-            chosen = &k;
-            break;
-        }
-    }
-    if (chosen == nullptr || chosen->draw == nullptr)
+    const layout::LayoutInput in =
+        layout::layoutInputFor(record, element, ctx.virtualComponents, W, H, thirdLeadDown, sideMarker,
+                       ctx.sourceDirection, ctx.sourceSubtype, ctx.sourceFlipped);
+    const layout::LayoutBuilder build = layout::layoutOf(in.kindChar);
+    if (build == nullptr)
         return;
-
-    layout::VirtualCall call{ctx,
-                             layout::Frame{boxLeft, boxTop, W, H, record.width, record.height},
-                             markerStyle,
-                             thirdLeadDown,
-                             std::string(sideMarker),
-                             text::lastChar(element),
-                             record,
-                             std::string(chosen->kind),
-                             {},
-                             {},
-                             {},
-                             layout::splitFields(record.kind, "+")};
-    call.members = layout::splitFields(record.formula, chosen->kind);
-    for (const std::string& m : call.members) {
-        const std::string memberName = dropLastChar(m);
-        call.widths.push_back(getLayoutWidth(memberName, ctx.virtualComponents));
-        call.heights.push_back(getLayoutHeight(memberName, ctx.virtualComponents));
-    }
     ++ctx.depth;
-    chosen->draw(call);
+    layout::drawLayout(ctx, layout::Frame{boxLeft, boxTop, W, H, record.width, record.height}, markerStyle,
+                       build(in));
     --ctx.depth;
 }
 
