@@ -782,6 +782,21 @@ Canvas* Control::canvas()
     return c ? c->canvas.get() : nullptr;
 }
 
+Image Control::grab() const
+{
+    const ControlData* c = controlData(window_, index_);
+    if (!c || !c->widget)
+        return {};
+    const QImage shot = c->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Image out(shot.width(), shot.height());
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            out.at(x, y) = rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+    }
+    return out;
+}
+
 void Control::simulateClick()
 {
     ControlData* c = controlData(window_, index_);

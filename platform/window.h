@@ -31,6 +31,7 @@
 
 #include "platform/canvas.h"
 #include "platform/forms.h"
+#include "platform/image.h"
 
 namespace platform {
 
@@ -94,6 +95,11 @@ public:
     // Canvas and picture box: what it shows. It keeps what is drawn on it and
     // is rebuilt (see Canvas::resize) when the control's size changes.
     Canvas* canvas();
+
+    // What the control shows on the screen, painted by the toolkit as it
+    // would paint it now (empty for a null control). Tests read it to see
+    // that a drawing reached the screen, not only the canvas behind it.
+    Image grab() const;
 
     // Tests: what the user would do.
     void simulateClick();

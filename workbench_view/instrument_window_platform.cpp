@@ -1,6 +1,6 @@
 // The instrument windows on screen, built with the platform's window
 // toolkit: each shows the canvas that instrument_windows draws on.
-#include <array>
+#include <algorithm>
 
 #include "app/tables/workbench_tables.h"
 #include "platform/window.h"
@@ -90,7 +90,8 @@ void show(InstrumentWindow w)
     form.toolWindow = true;
     form.on.destroyed = [w] { onDestroyed(w); };
     int clientWidth = f.width - platform::FrameWidth;
-    ControlForm canvas{ControlKind::Canvas, CanvasName, 0, 0, std::min(clientWidth, drawn.width()), drawn.height()};
+    ControlForm canvas =
+        platform::controlForm(ControlKind::Canvas, CanvasName, 0, 0, std::min(clientWidth, drawn.width()), drawn.height());
     canvas.backgroundColor = platform::rgb(47, 58, 70);
     if (w == ResistorBoxWindow)
         canvas.on.mouseDown = [](const platform::MouseEvent& e) { onResistorBoxDialClick(e.x, e.y); };

@@ -211,6 +211,9 @@ void drawEnlargedMeter(int window, std::string_view k, double fullScale, double 
     canvas.setPenColor(platform::rgb(198, 40, 40));
     canvas.setPenWidth(9);
     canvas.drawLine(FacePivotX, FacePivotY, FacePivotX, FacePivotY);
+    // Whoever draws, the window on screen shows it at once.
+    if (openFlag(window))
+        notify(instrumentWindowShell().update, InstrumentWindow(window));
 }
 
 void refreshInstrumentWindows()
@@ -224,7 +227,6 @@ void refreshInstrumentWindows()
         bool voltmeter = m->kind == kind::DualVoltmeter || m->kind == kind::Voltmeter;
         drawEnlargedMeter(window, m->kind, voltmeter ? m->ratedVoltage : m->ratedCurrent,
                           voltmeter ? m->measuredVoltage : m->measuredCurrent);
-        notify(instrumentWindowShell().update, InstrumentWindow(window));
     }
     if (multimeterWindowOpen)
         drawMultimeterWindow();

@@ -88,30 +88,40 @@ void closeMultimeterWindow()
         instrumentWindowShell().destroy(MultimeterWindow);
 }
 
+namespace {
+
+void drawFace(platform::Canvas& c, const ComponentRecord& m)
+{
+    if (facePicture)
+        c.drawPicture(facePicture, 0, 0, FaceWidth, FaceHeight);
+    int knob = m.state >= 1 && m.state <= 20 ? m.state : 1;
+    if (knobPictures[knob])
+        c.drawPicture(knobPictures[knob], MultimeterKnobCentreX - 60, MultimeterKnobCentreY - 60, 120, 120,
+                      0xFF00FF);
+    int screw = ((m.flipped - 1) % 4 + 4) % 4 + 1;
+    if (screwPictures[screw])
+        c.drawPicture(screwPictures[screw], PivotX - 15, 232, 30, 30, 0xFF00FF);
+    int ex = 0, ey = 0;
+    double angle = multimeterPointerAngle(m.voltage, m.state, m.measuredVoltage, m.measuredCurrent,
+                                          m.measuredResistance);
+    pointerEnd(PivotX, PivotY, angle, PointerLength, ex, ey);
+    c.setPenColor(platform::rgb(20, 20, 20));
+    c.setPenWidth(2);
+    c.drawLine(PivotX, PivotY, ex, ey);
+}
+
+}  // namespace
+
 void drawMultimeterWindow()
 {
     platform::Canvas& c = canvas();
     c.setBackgroundColor(platform::rgb(44, 49, 56));
     c.clear();
     const ComponentRecord* m = multimeter();
-    if (!m)
-        return;
-    if (facePicture)
-        c.drawPicture(facePicture, 0, 0, FaceWidth, FaceHeight);
-    int knob = m->state >= 1 && m->state <= 20 ? m->state : 1;
-    if (knobPictures[knob])
-        c.drawPicture(knobPictures[knob], MultimeterKnobCentreX - 60, MultimeterKnobCentreY - 60, 120, 120,
-                      0xFF00FF);
-    int screw = ((m->flipped - 1) % 4 + 4) % 4 + 1;
-    if (screwPictures[screw])
-        c.drawPicture(screwPictures[screw], PivotX - 15, 232, 30, 30, 0xFF00FF);
-    int ex = 0, ey = 0;
-    double angle = multimeterPointerAngle(m->voltage, m->state, m->measuredVoltage, m->measuredCurrent,
-                                          m->measuredResistance);
-    pointerEnd(PivotX, PivotY, angle, PointerLength, ex, ey);
-    c.setPenColor(platform::rgb(20, 20, 20));
-    c.setPenWidth(2);
-    c.drawLine(PivotX, PivotY, ex, ey);
+    if (m)
+        drawFace(c, *m);
+    // Whoever draws, the window on screen shows it at once (the emptied
+    // face too).
     if (instrumentWindowShell().update)
         instrumentWindowShell().update(MultimeterWindow);
 }

@@ -4,6 +4,7 @@
 #include "app/tables/kinds.h"
 #include "platform/window.h"
 #include "view_fixture.h"
+#include "workbench_view/multimeter_window.h"
 #include "workbench_view/resistor_box_window.h"
 
 namespace {
@@ -54,6 +55,93 @@ TEST_F(InstrumentWindowPlatformTest, MeterWindowsOpenPlacedAndCloseByTheUser)
     EXPECT_EQ(lastMeterWindow, 1);
     EXPECT_EQ(w1.left(), half - 233);
     EXPECT_FALSE(platform::findWindow("电表窗口2").exists());
+}
+
+// Pixels where what the window shows on the screen differs from the
+// drawing made for it (the meter dials keep their middle in a window two
+// pixels narrower), and how many of them are not plain white.
+struct ScreenCompare {
+    int differing = 0;
+    int notWhite = 0;
+};
+
+ScreenCompare compareWithScreen(InstrumentWindow which, const char* windowName)
+{
+    platform::Window w = platform::findWindow(windowName);
+    const platform::Image shown = w.control("仪表画板").grab();
+    const platform::Canvas& drawn = instrumentWindowCanvas(which);
+    ScreenCompare c;
+    if (shown.empty())
+        return {1, 0};
+    const int offset = (drawn.width() - shown.width) / 2;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            c.differing += shown.at(x, y) != drawn.pixel(x + offset, y);
+            c.notWhite += shown.at(x, y) != platform::White;
+        }
+    return c;
+}
+
+// Every drawing of an instrument window is on the screen right after the
+// call that made it: the opening call first, then a later drawing.
+TEST_F(InstrumentWindowPlatformTest, EveryDrawingOfAnInstrumentWindowReachesTheScreenAtOnce)
+{
+    struct Case {
+        const char* what;
+        InstrumentWindow which;
+        const char* windowName;
+        std::function<void()> open;
+        std::function<void()> drawAgain;
+    };
+    auto meter = [this](std::string_view k) {
+        ComponentRecord& m = add("电流表1", std::string(k), 0, 0);
+        m.ratedCurrent = 0.6;
+        m.ratedVoltage = 3;
+        m.measuredCurrent = 0.1;
+        m.measuredVoltage = 0.5;
+        askForMeterWindow(m);
+    };
+    const Case cases[] = {
+        {"galvanometer", MeterWindow1, "电表窗口1", [&] { meter(kind::Galvanometer); },
+         [] { drawEnlargedMeter(1, kind::Galvanometer, 0.6, -0.5); }},
+        {"ammeter", MeterWindow1, "电表窗口1", [&] { meter(kind::DualAmmeter); },
+         [] { drawEnlargedMeter(1, kind::DualAmmeter, 3, 2.5); }},
+        {"voltmeter", MeterWindow1, "电表窗口1", [&] { meter(kind::DualVoltmeter); },
+         [] { drawEnlargedMeter(1, kind::DualVoltmeter, 15, 9); }},
+        {"resistor box", ResistorBoxWindow, "电阻箱窗口",
+         [this] {
+             add("电阻箱1", std::string(kind::ResistorBox), 0, 0).resistance = 12.5;
+             resistorBoxWindowComponent = "电阻箱1";
+             openResistorBoxWindow(12.5);
+         },
+         [] { drawResistorBoxDials(8765.4); }},
+        {"multimeter", MultimeterWindow, "多用表窗口",
+         [this] {
+             add("多用表1", std::string(kind::Multimeter), 0, 0, 3, 1).voltage = 225;
+             multimeterIndex = 1;
+             openMultimeterWindow();
+         },
+         [] {
+             componentTable[1].state = 12;
+             drawMultimeterWindow();
+         }},
+    };
+    for (const Case& c : cases) {
+        resetProgramTables();
+        c.open();
+        ASSERT_TRUE(platform::findWindow(c.windowName).exists()) << c.what;
+        ScreenCompare opened = compareWithScreen(c.which, c.windowName);
+        EXPECT_EQ(opened.differing, 0) << c.what << ": the opened window does not show its drawing";
+        // A dial, a face or dials, not an empty window.
+        EXPECT_GT(opened.notWhite, instrumentWindowCanvas(c.which).width() * 100) << c.what;
+
+        const platform::Image before = platform::findWindow(c.windowName).control("仪表画板").grab();
+        c.drawAgain();
+        EXPECT_EQ(compareWithScreen(c.which, c.windowName).differing, 0) << c.what << ": a later drawing";
+        EXPECT_NE(platform::findWindow(c.windowName).control("仪表画板").grab(), before) << c.what;
+        closeAllInstrumentWindows();
+        platform::processPendingEvents();
+    }
 }
 
 TEST_F(InstrumentWindowPlatformTest, AClickOnTheResistorBoxWindowTurnsADial)
