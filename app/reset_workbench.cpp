@@ -1,10 +1,10 @@
 #include "app/reset_workbench.h"
 
-#include "app/main_window.h"
 #include "app/tables/kinds.h"
 #include "app/tables/workbench_tables.h"
 #include "workbench_view/instrument_windows.h"
 #include "workbench_view/motor_timer.h"
+#include "workbench_view/workbench_redraw.h"
 #include "settings_panel/panel_controls.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/tool_box.h"
@@ -39,11 +39,6 @@ void resetWorkbenchNow()
     // The source becomes the tool, the component box turns to its first
     // page, the placing hint is shown and the focus rests on the back canvas.
     resetToolBox();
-
-    platform::Window w = mainWindow();
-    if (!w.exists())
-        return;
-    for (auto name : {mainform::BackCanvas, mainform::DisplayCanvas})
-        if (platform::Canvas* canvas = w.canvas(name))
-            canvas->clear();
+    // Both workbench canvases show the bare table top.
+    showEmptyTableTop();
 }

@@ -243,7 +243,9 @@ void registerHintBox(std::function<void(const std::string&)> writeHint) { hintBo
 
 void installWorkbenchViewUpcalls() { upcalls().redrawWorkbench = drawWorkbench; }
 
-void paintWorkbench(platform::Canvas& canvas)
+namespace {
+
+void paintTableTop(platform::Canvas& canvas)
 {
     canvas.clear();
     // The table top's faint grid, drawn as lines: far cheaper than tiling a
@@ -256,6 +258,26 @@ void paintWorkbench(platform::Canvas& canvas)
         for (int x = GridStep; x < canvas.width(); x += GridStep)
             canvas.drawLine(x, 0, x, canvas.height());
     }
+}
+
+void showBackCanvas()
+{
+    if (backCanvas && displayCanvas)
+        displayCanvas->copyRect(*backCanvas, 0, 0, backCanvas->width(), backCanvas->height(), 0, 0);
+}
+
+}  // namespace
+
+void showEmptyTableTop()
+{
+    if (backCanvas)
+        paintTableTop(*backCanvas);
+    showBackCanvas();
+}
+
+void paintWorkbench(platform::Canvas& canvas)
+{
+    paintTableTop(canvas);
     const ComponentRecord* multimeter = placedMultimeter();
     if (multimeter)
         drawLeads(canvas, *multimeter);
@@ -290,11 +312,9 @@ void drawWorkbench(int afterAnalysis)
     }
     if (afterAnalysis)
         hintText = hintWithReadings(hintText, meterReadingsText());
-    if (backCanvas) {
+    if (backCanvas)
         paintWorkbench(*backCanvas);
-        if (displayCanvas)
-            displayCanvas->copyRect(*backCanvas, 0, 0, backCanvas->width(), backCanvas->height(), 0, 0);
-    }
+    showBackCanvas();
     refreshInstrumentWindows();
     if (hintBoxWriter)
         hintBoxWriter(hintText);

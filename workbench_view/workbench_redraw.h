@@ -31,6 +31,11 @@ void installWorkbenchViewUpcalls();
 // first appended to `hintText`.
 void drawWorkbench(int afterAnalysis);
 
+// The empty workbench: the bare table top on the back canvas, copied onto
+// the display canvas (what an emptied workbench and the first show of the
+// main window look like).
+void showEmptyTableTop();
+
 // Everything the redraw puts on the back canvas, drawn on any canvas:
 // cleared to its background (with the grid when that is the table-top
 // colour), then the multimeter's leads (they run under

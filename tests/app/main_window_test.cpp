@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "temp_folder.h"
 #include "workbench_edit/tool_box.h"
+#include "workbench_view/workbench_redraw.h"
 
 namespace {
 
@@ -144,6 +145,28 @@ TEST_F(MainWindowTest, DisplaySettingsAreAppliedAtStartAndWrittenWhenChosen)
     EXPECT_FALSE(w.menuItem(mainform::MenuSourceActual).checked());
 }
 
+TEST_F(MainWindowTest, TheWorkbenchShowsTheTableTopAsSoonAsTheWindowShows)
+{
+    auto w = load();
+    const platform::Image shown = w.control(mainform::DisplayCanvas).grab();
+    const platform::Canvas* back = w.canvas(mainform::BackCanvas);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.width, back->width());
+    ASSERT_EQ(shown.height, back->height());
+    int white = 0, differing = 0, tableTop = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            white += shown.at(x, y) == platform::White;
+            tableTop += shown.at(x, y) == TableTopColor;
+            differing += shown.at(x, y) != back->pixel(x, y);
+        }
+    EXPECT_EQ(white, 0);
+    EXPECT_EQ(differing, 0);
+    // The table top's colour with its faint grid over it.
+    EXPECT_GT(tableTop, shown.width * shown.height * 9 / 10);
+    EXPECT_LT(tableTop, shown.width * shown.height);
+}
+
 TEST_F(MainWindowTest, NeverSmallerThanTheMinimumAndLaidOutForEverySize)
 {
     auto w = load();
@@ -195,7 +218,7 @@ TEST_F(MainWindowTest, ResetEmptiesTheBenchAndMakesTheSourceTheTool)
     EXPECT_EQ(currentTool, "电源");
     EXPECT_TRUE(w.control(mainform::Slots[0]).checked());
     EXPECT_FALSE(w.control(mainform::WireTool).checked());
-    EXPECT_NE(w.canvas(mainform::DisplayCanvas)->pixel(10, 5), platform::rgb(255, 0, 0));
+    EXPECT_EQ(w.canvas(mainform::DisplayCanvas)->pixel(10, 5), TableTopColor);
     std::string hint = toolbox::ResetHint;
     std::erase(hint, '\r');  // the hint box keeps line feeds only
     EXPECT_EQ(w.control(mainform::HintBox).text(), hint);
