@@ -10,8 +10,8 @@
 
 #include "app/tables/text.h"
 #include "diagram/pair_rules/pair_pass.h"
-#include "diagram/pair_rules/rule_text.h"
-#include "diagram/pair_rules/smallest_network.h"
+#include "diagram/checks/rule_text.h"
+#include "diagram/checks/smallest_network.h"
 
 using namespace pairrules;
 using pairrules::fixtures::buildSmallestNetwork;

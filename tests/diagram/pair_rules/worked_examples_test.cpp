@@ -8,8 +8,8 @@
 
 #include "app/tables/text.h"
 #include "diagram/pair_rules/pair_pass.h"
-#include "diagram/pair_rules/rule_text.h"
-#include "diagram/pair_rules/smallest_network.h"
+#include "diagram/checks/rule_text.h"
+#include "diagram/checks/smallest_network.h"
 #include "diagram/reduce/lists/list_routines.h"
 
 using namespace pairrules;

@@ -1,4 +1,4 @@
-#include "diagram/pair_rules/rule_text.h"
+#include "diagram/checks/rule_text.h"
 
 #include <vector>
 

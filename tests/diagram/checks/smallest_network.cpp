@@ -1,4 +1,4 @@
-#include "diagram/pair_rules/smallest_network.h"
+#include "diagram/checks/smallest_network.h"
 
 #include <algorithm>
 #include <map>

@@ -1,0 +1,96 @@
+#include "diagram/checks/drawing_rules.h"
+
+#include <cmath>
+
+#include "analysis/network_text.h"
+#include "app/tables/text.h"
+
+namespace diagramcheck {
+
+namespace {
+
+// The members of the node that holds the terminal; empty when none does.
+std::vector<std::string> nodeOf(const NodeList& nets, const std::string& terminal)
+{
+    for (const NodeText& node : nets)
+        if (nodeHolds(node, terminal))
+            return splitMembers(node);
+    return {};
+}
+
+bool openInCircuit(const NodeList& nets, const std::string& terminal) { return nodeOf(nets, terminal).size() <= 1; }
+
+bool middlePostsOnly(const NodeList& nets, const std::string& terminal)
+{
+    if (!text::endsWith(terminal, "◎"))
+        return false;
+    for (const std::string& m : nodeOf(nets, terminal))
+        if (!text::endsWith(m, "◎"))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> endNames(const std::string& element, const std::string& sideMarker)
+{
+    const std::string name = dropLastChar(element), marker = text::lastChar(element);
+    if (marker == "∧" || marker == "∨")
+        return {{element, getOppositeTerminal(element)}};
+    const std::vector<std::string> leftFirst{name + "○", name + "●", name + "◎"};
+    const std::vector<std::string> rightFirst{name + "●", name + "○", name + "◎"};
+    if (sideMarker == "左")
+        return {leftFirst};
+    if (sideMarker == "右")
+        return {rightFirst};
+    return {leftFirst, rightFirst};
+}
+
+std::vector<std::string> looseEndFailures(const NetReading& reading, const NetComparison& comparison,
+                                          const NodeList& nets, const std::function<bool(Pt)>& exempt)
+{
+    std::vector<std::string> out;
+    for (const LooseEnd& e : reading.looseEnds) {
+        if (exempt && exempt(e.at))
+            continue;
+        const std::vector<std::string>& names = comparison.namesOnNet.at(static_cast<std::size_t>(e.net));
+        bool explained = !names.empty();
+        for (const std::string& n : names)
+            explained = explained && (openInCircuit(nets, n) || middlePostsOnly(nets, n));
+        if (!explained)
+            out.push_back("loose wire end at " + describe(e.at) + " on net " + describeNet(names));
+    }
+    return out;
+}
+
+std::vector<std::string> dotFailures(const NetReading& reading, const std::vector<Allowance>& allowances,
+                                     double tolerance)
+{
+    std::vector<std::string> out;
+    std::vector<bool> used(allowances.size(), false);
+    auto allowed = [&](const Junction& j, Allowance::Kind kind) {
+        for (std::size_t i = 0; i < allowances.size(); ++i) {
+            const Allowance& a = allowances[i];
+            if (a.kind == kind && std::fabs(a.x - j.at.x) <= tolerance && std::fabs(a.y - j.at.y) <= tolerance) {
+                used[i] = true;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Junction& j : reading.undottedJunctions)
+        if (!allowed(j, Allowance::Kind::UndottedJunction))
+            out.push_back(j.endOnCrossing ? "no dot where a wire ends on a crossing at " + describe(j.at)
+                                          : "no dot where " + text::fromInt(j.wireEnds) + " wire ends meet at " +
+                                                describe(j.at));
+    for (const Junction& j : reading.weakDots)
+        if (!allowed(j, Allowance::Kind::DotOnFewArms))
+            out.push_back("a dot on " + text::fromInt(j.arms) + " arms at " + describe(j.at));
+    for (std::size_t i = 0; i < allowances.size(); ++i)
+        if (!used[i])
+            out.push_back("the allowed exception \"" + allowances[i].why + "\" at " +
+                          describe({allowances[i].x, allowances[i].y}) + " did not occur");
+    return out;
+}
+
+}  // namespace diagramcheck

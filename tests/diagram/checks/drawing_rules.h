@@ -1,0 +1,37 @@
+#pragma once
+// The rules every drawing keeps, on a sheet already read: no loose end,
+// dots where three ends meet and only there. Shared by the unit-level check
+// of one layout and the checks of a finished diagram.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tables/records.h"
+#include "diagram/checks/check_result.h"
+#include "diagram/checks/net_compare.h"
+#include "diagram/checks/net_reader.h"
+
+namespace diagramcheck {
+
+// The names at the left end, the right end and (for "○", "◎", "●") the
+// third lead of an element drawn into a box, one list per way its drawing
+// may be read: a two-terminal element has itself at the left and its other
+// terminal at the right; a three-terminal one has "○" at the left with side
+// "左", "●" with "右", either without a side, and "◎" at the third lead.
+std::vector<std::vector<std::string>> endNames(const std::string& element, const std::string& sideMarker);
+
+// Loose ends that the circuit does not explain. An end may stay open where
+// every terminal on its net is open in the circuit (a part's free end), or
+// where its net is the middle posts of three-terminal parts joined to
+// nothing else (the post stub of the joined-post chains); `exempt` may allow
+// more places.
+std::vector<std::string> looseEndFailures(const NetReading& reading, const NetComparison& comparison,
+                                          const NodeList& nets, const std::function<bool(Pt)>& exempt = {});
+
+// Junctions of three or more ends without a dot, and dots on fewer than
+// three arms, except where an allowance says so; allowances that match
+// nothing are failures too.
+std::vector<std::string> dotFailures(const NetReading& reading, const std::vector<Allowance>& allowances,
+                                     double tolerance);
+
+}  // namespace diagramcheck

@@ -1,0 +1,311 @@
+#include "diagram/checks/net_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <sstream>
+
+namespace diagramcheck {
+
+std::string describe(Pt p)
+{
+    std::ostringstream s;
+    s << "(" << p.x << ", " << p.y << ")";
+    return s.str();
+}
+
+namespace {
+
+class UnionFind {
+public:
+    explicit UnionFind(std::size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    std::size_t find(std::size_t i)
+    {
+        while (parent_[i] != i)
+            i = parent_[i] = parent_[parent_[i]];
+        return i;
+    }
+    void join(std::size_t a, std::size_t b) { parent_[find(a)] = find(b); }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+double cross(Pt a, Pt b) { return a.x * b.y - a.y * b.x; }
+double dot(Pt a, Pt b) { return a.x * b.x + a.y * b.y; }
+Pt minus(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+bool same(Pt a, Pt b, double tol) { return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol; }
+
+// One drawn piece on its line: parameters of both ends and of the drawn part.
+struct Piece {
+    Pt origin, dir;
+    double offset;     // the line's distance from (0, 0), signed
+    double g0, g1, v0, v1;
+};
+
+Piece pieceOf(const Segment& s, bool pixels)
+{
+    Pt d = minus(s.b, s.a);
+    const double length = std::hypot(d.x, d.y);
+    d = {d.x / length, d.y / length};
+    // One direction per line, so that collinear pieces share it.
+    if (d.x < 0 || (d.x == 0 && d.y < 0))
+        d = {-d.x, -d.y};
+    // The line's origin: the foot of the perpendicular from (0, 0).
+    const double offset = cross(d, s.a);
+    const Pt origin{-offset * d.y, offset * d.x};
+    const double ta = dot(minus(s.a, origin), d), tb = dot(minus(s.b, origin), d);
+    Piece p{origin, d, offset, std::min(ta, tb), std::max(ta, tb), 0.0, 0.0};
+    double drawnEnd = tb;
+    if (pixels) {
+        // The last drawn pixel: one step (along the longer axis) short of b.
+        const double step = length / std::max(std::fabs(s.b.x - s.a.x), std::fabs(s.b.y - s.a.y));
+        drawnEnd = tb > ta ? std::max(ta, tb - step) : std::min(ta, tb + step);
+    }
+    p.v0 = std::min(ta, drawnEnd);
+    p.v1 = std::max(ta, drawnEnd);
+    return p;
+}
+
+std::vector<Piece> piecesOf(const std::vector<Segment>& wires, bool pixels, double tol)
+{
+    std::vector<Piece> pieces;
+    for (const Segment& s : wires)
+        if (!same(s.a, s.b, tol))
+            pieces.push_back(pieceOf(s, pixels));
+    return pieces;
+}
+
+std::vector<Conductor> mergeCollinear(std::vector<Piece> pieces, double tol)
+{
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+        if (a.dir.x != b.dir.x)
+            return a.dir.x < b.dir.x;
+        if (a.dir.y != b.dir.y)
+            return a.dir.y < b.dir.y;
+        if (a.offset != b.offset)
+            return a.offset < b.offset;
+        return a.g0 < b.g0;
+    });
+    std::vector<Conductor> out;
+    std::vector<bool> used(pieces.size(), false);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (used[i])
+            continue;
+        used[i] = true;
+        const Piece& first = pieces[i];
+        Conductor c{first.origin, first.dir, first.g0, first.g1, first.v0, first.v1};
+        // Grow the conductor until no collinear piece touches it.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Piece& p = pieces[j];
+                if (used[j] || std::fabs(cross(p.dir, c.dir)) > 1e-9 || std::fabs(p.offset - first.offset) > tol)
+                    continue;
+                const double shift = dot(minus(p.origin, c.origin), c.dir);
+                const double g0 = p.g0 + shift, g1 = p.g1 + shift;
+                if (g0 > c.g1 + tol || g1 < c.g0 - tol)
+                    continue;
+                c.g0 = std::min(c.g0, g0);
+                c.g1 = std::max(c.g1, g1);
+                c.v0 = std::min(c.v0, p.v0 + shift);
+                c.v1 = std::max(c.v1, p.v1 + shift);
+                used[j] = true;
+                grew = true;
+            }
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Where a point lies on a conductor.
+enum class On { Off, End, Through };
+
+struct Geometry {
+    const std::vector<Conductor>& conductors;
+    double tol;
+
+    // The parameter of the point on the conductor's line, when it lies on
+    // the conductor's geometric extent.
+    bool param(const Conductor& c, Pt p, double& t) const
+    {
+        const Pt rel = minus(p, c.origin);
+        if (std::fabs(cross(c.dir, rel)) > tol)
+            return false;
+        t = dot(rel, c.dir);
+        return t >= c.g0 - tol && t <= c.g1 + tol;
+    }
+
+    On where(const Conductor& c, Pt p) const
+    {
+        double t = 0.0;
+        if (!param(c, p, t))
+            return On::Off;
+        for (double e : {c.g0, c.g1, c.v0, c.v1})
+            if (std::fabs(t - e) <= tol)
+                return On::End;
+        return On::Through;
+    }
+
+    std::vector<Pt> ends(const Conductor& c) const
+    {
+        std::vector<Pt> out;
+        for (double e : {c.g0, c.v0, c.v1, c.g1}) {
+            const Pt p = c.at(e);
+            if (std::none_of(out.begin(), out.end(), [&](Pt q) { return same(p, q, tol); }))
+                out.push_back(p);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+NetReading readNets(const Sheet& sheet)
+{
+    const double tol = sheet.pixels ? 1e-9 : sheet.tolerance;
+    NetReading r;
+    r.sheet_ = &sheet;
+    r.tol_ = tol;
+    const std::vector<Piece> pieces = piecesOf(sheet.wires, sheet.pixels, tol);
+    r.conductors = mergeCollinear(pieces, tol);
+    const Geometry g{r.conductors, tol};
+    const std::size_t nc = r.conductors.size(), nd = sheet.dots.size(), nt = sheet.terminals.size();
+    UnionFind uf(nc + nd + nt);
+
+    // Everything that lies at a point: conductors (by index), dots and
+    // terminals (by element number).
+    auto elementsAt = [&](Pt p) {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < nc; ++i)
+            if (g.where(r.conductors[i], p) != On::Off)
+                out.push_back(i);
+        for (std::size_t i = 0; i < nd; ++i)
+            if (same(sheet.dots[i], p, tol))
+                out.push_back(nc + i);
+        for (std::size_t i = 0; i < nt; ++i)
+            if (same(sheet.terminals[i], p, tol))
+                out.push_back(nc + nd + i);
+        return out;
+    };
+    auto joinAll = [&](const std::vector<std::size_t>& list) {
+        for (std::size_t k = 1; k < list.size(); ++k)
+            uf.join(list[0], list[k]);
+    };
+
+    // Conductor ends join whatever they touch; dots and terminals join
+    // whatever lies under them; links join their two places.
+    for (std::size_t i = 0; i < nc; ++i)
+        for (Pt e : g.ends(r.conductors[i]))
+            joinAll(elementsAt(e));
+    for (Pt p : sheet.dots)
+        joinAll(elementsAt(p));
+    for (Pt p : sheet.terminals)
+        joinAll(elementsAt(p));
+    for (const auto& [a, b] : sheet.links) {
+        std::vector<std::size_t> both = elementsAt(a);
+        const std::vector<std::size_t> atB = elementsAt(b);
+        if (both.empty() || atB.empty())
+            continue;
+        both.insert(both.end(), atB.begin(), atB.end());
+        joinAll(both);
+    }
+
+    std::vector<int> netOfRoot(nc + nd + nt, -1);
+    auto net = [&](std::size_t element) {
+        int& n = netOfRoot[uf.find(element)];
+        if (n < 0)
+            n = r.netCount++;
+        return n;
+    };
+    for (std::size_t i = 0; i < nc; ++i)
+        r.conductorNet_.push_back(net(i));
+    for (std::size_t i = 0; i < nd; ++i)
+        r.dotNet_.push_back(net(nc + i));
+    for (std::size_t i = 0; i < nt; ++i)
+        r.terminalNet.push_back(net(nc + nd + i));
+
+    auto linked = [&](Pt p) {
+        return std::any_of(sheet.links.begin(), sheet.links.end(),
+                           [&](const auto& l) { return same(l.first, p, tol) || same(l.second, p, tol); });
+    };
+    // Loose ends: each end of a conductor (its geometric end with its last
+    // drawn point) must meet another conductor, a dot, a terminal or a link.
+    for (std::size_t i = 0; i < nc; ++i) {
+        const Conductor& c = r.conductors[i];
+        for (auto [geometric, drawn] : {std::pair{c.g0, c.v0}, std::pair{c.g1, c.v1}}) {
+            bool met = false;
+            for (double t : {geometric, drawn}) {
+                const Pt p = c.at(t);
+                for (std::size_t e : elementsAt(p))
+                    met = met || e != i;
+                met = met || linked(p);
+            }
+            if (!met)
+                r.looseEnds.push_back({c.at(geometric), r.conductorNet_[i]});
+        }
+    }
+
+    // Junctions: every point where a conductor ends, every terminal and
+    // every dot, once.
+    std::vector<Pt> points;
+    auto addPoint = [&](Pt p) {
+        if (std::none_of(points.begin(), points.end(), [&](Pt q) { return same(p, q, tol); }))
+            points.push_back(p);
+    };
+    for (const Conductor& c : r.conductors)
+        for (double t : {c.g0, c.g1})
+            addPoint(c.at(t));
+    for (Pt p : sheet.terminals)
+        addPoint(p);
+    for (Pt p : sheet.dots)
+        addPoint(p);
+    for (Pt p : points) {
+        Junction j{p};
+        int ends = 0, through = 0;
+        for (const Conductor& c : r.conductors) {
+            const On on = g.where(c, p);
+            ends += on == On::End;
+            through += on == On::Through;
+        }
+        for (const Piece& piece : pieces) {
+            const Conductor one{piece.origin, piece.dir, piece.g0, piece.g1, piece.v0, piece.v1};
+            j.wireEnds += g.where(one, p) == On::End;
+        }
+        const int terminals = static_cast<int>(
+            std::count_if(sheet.terminals.begin(), sheet.terminals.end(), [&](Pt t) { return same(t, p, tol); }));
+        ends += terminals;
+        j.wireEnds += terminals;
+        j.arms = ends + 2 * through;
+        j.endOnCrossing = ends >= 1 && through >= 2;
+        const bool dotted = std::any_of(sheet.dots.begin(), sheet.dots.end(), [&](Pt d) { return same(d, p, tol); });
+        // Only a point where something joins: a crossing drawn in pieces
+        // is still a crossing.
+        const bool needsDot = ends >= 1 && (j.wireEnds >= 3 || j.endOnCrossing);
+        if (needsDot && !dotted)
+            r.undottedJunctions.push_back(j);
+        if (dotted && j.arms < 3)
+            r.weakDots.push_back(j);
+    }
+    return r;
+}
+
+int NetReading::netAt(Pt p) const
+{
+    if (!sheet_)
+        return -1;
+    const Geometry g{conductors, tol_};
+    for (std::size_t i = 0; i < conductors.size(); ++i)
+        if (g.where(conductors[i], p) != On::Off)
+            return conductorNet_[i];
+    for (std::size_t i = 0; i < sheet_->dots.size(); ++i)
+        if (same(sheet_->dots[i], p, tol_))
+            return dotNet_[i];
+    for (std::size_t i = 0; i < sheet_->terminals.size(); ++i)
+        if (same(sheet_->terminals[i], p, tol_))
+            return terminalNet[i];
+    return -1;
+}
+
+}  // namespace diagramcheck
