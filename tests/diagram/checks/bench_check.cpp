@@ -337,44 +337,12 @@ CheckResult checkDrawnElement(const std::vector<std::string>& calls, const Eleme
     std::vector<DrawnPart> parts = partsOf(schematic, componentTable, threeTerminalCaseTable, sheet, result.failures);
 
     // The element's own terminals, each on a short stub out of the box.
-    const std::string record = dropLastChar(box.element), marker = text::lastChar(box.element);
-    const int cy = layout::toPixel(box.top + box.height / 2), right = layout::toPixel(box.left + box.width);
-    const int cx = layout::toPixel(box.left + box.width / 2), bottom = layout::toPixel(box.top + box.height);
-    struct End {
-        Pt edge, outside;
-    };
-    std::vector<End> ends{{{double(box.left), double(cy)}, {box.left - 5.0, double(cy)}},
-                          {{double(right), double(cy)}, {right + 5.0, double(cy)}}};
-    const bool post = marker == "○" || marker == "◎" || marker == "●";
-    const std::vector<std::vector<std::string>> own =
-        post || marker == "∧" || marker == "∨" ? endNames(box.element, box.sideMarker)
-                                               : std::vector<std::vector<std::string>>{};
-    if (post)
-        ends.push_back(box.thirdLeadDown == 0 ? End{{double(cx), double(box.top)}, {double(cx), box.top - 5.0}}
-                                              : End{{double(cx), double(bottom)}, {double(cx), bottom + 5.0}});
-    if (own.empty())
-        ends.clear();
-    DrawnPart outer{"the element's own leads", {}, std::vector<std::vector<std::string>>(own.size())};
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        const bool used = std::any_of(own.begin(), own.end(), [&](const auto& reading) {
-            return std::any_of(nets.begin(), nets.end(), [&](const NodeText& n) { return nodeHolds(n, reading[i]); });
-        });
-        if (!used)
-            continue;
-        sheet.wires.push_back({ends[i].edge, ends[i].outside});
-        outer.terminals.push_back(static_cast<int>(sheet.terminals.size()));
-        sheet.terminals.push_back(ends[i].outside);
-        for (std::size_t k = 0; k < own.size(); ++k)
-            outer.readings[k].push_back(own[k][i]);
-    }
-    if (!outer.terminals.empty())
-        parts.push_back(outer);
-
-    const NetReading reading = readNets(sheet);
-    const NetComparison comparison = compareNets(parts, reading, nets);
-    result.add(comparison.failures);
-    result.add(looseEndFailures(reading, comparison, nets));
-    result.add(dotFailures(reading, allow, 0.5));
+    const ElementEdges edges{double(box.left), double(box.top), double(layout::toPixel(box.left + box.width)),
+                             double(layout::toPixel(box.top + box.height)),
+                             double(layout::toPixel(box.left + box.width / 2)),
+                             double(layout::toPixel(box.top + box.height / 2))};
+    addOwnTerminals(box.element, box.sideMarker, box.thirdLeadDown, edges, 5.0, nets, sheet, parts);
+    checkSheet(sheet, parts, nets, allow, 0.5, result);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "diagram/checks/drawing_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/network_text.h"
@@ -44,6 +45,47 @@ std::vector<std::vector<std::string>> endNames(const std::string& element, const
     if (sideMarker == "右")
         return {rightFirst};
     return {leftFirst, rightFirst};
+}
+
+void addOwnTerminals(const std::string& element, const std::string& sideMarker, int thirdLeadDown,
+                     const ElementEdges& e, double reach, const NodeList& nets, Sheet& sheet,
+                     std::vector<DrawnPart>& parts)
+{
+    const std::string marker = text::lastChar(element);
+    const bool post = marker == "○" || marker == "◎" || marker == "●";
+    if (!post && marker != "∧" && marker != "∨")
+        return;
+    const std::vector<std::vector<std::string>> own = endNames(element, sideMarker);
+    std::vector<std::pair<Pt, Pt>> ends{{{e.left, e.midY}, {e.left - reach, e.midY}},
+                                        {{e.right, e.midY}, {e.right + reach, e.midY}}};
+    if (post)
+        ends.push_back(thirdLeadDown == 0 ? std::pair<Pt, Pt>{{e.midX, e.top}, {e.midX, e.top - reach}}
+                                          : std::pair<Pt, Pt>{{e.midX, e.bottom}, {e.midX, e.bottom + reach}});
+    DrawnPart part{"the element's own leads", {}, std::vector<std::vector<std::string>>(own.size())};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const bool held = std::any_of(own.begin(), own.end(), [&](const auto& names) {
+            return std::any_of(nets.begin(), nets.end(), [&](const NodeText& n) { return nodeHolds(n, names[i]); });
+        });
+        if (!held)
+            continue;
+        sheet.wires.push_back({ends[i].first, ends[i].second});
+        part.terminals.push_back(static_cast<int>(sheet.terminals.size()));
+        sheet.terminals.push_back(ends[i].second);
+        for (std::size_t k = 0; k < own.size(); ++k)
+            part.readings[k].push_back(own[k][i]);
+    }
+    if (!part.terminals.empty())
+        parts.push_back(std::move(part));
+}
+
+void checkSheet(const Sheet& sheet, const std::vector<DrawnPart>& parts, const NodeList& nets,
+                const std::vector<Allowance>& allow, double tolerance, CheckResult& result)
+{
+    const NetReading reading = readNets(sheet);
+    const NetComparison comparison = compareNets(parts, reading, nets);
+    result.add(comparison.failures);
+    result.add(looseEndFailures(reading, comparison, nets));
+    result.add(dotFailures(reading, allow, tolerance));
 }
 
 std::vector<std::string> looseEndFailures(const NetReading& reading, const NetComparison& comparison,

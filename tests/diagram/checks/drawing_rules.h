@@ -20,6 +20,23 @@ namespace diagramcheck {
 // "左", "●" with "右", either without a side, and "◎" at the third lead.
 std::vector<std::vector<std::string>> endNames(const std::string& element, const std::string& sideMarker);
 
+// The element's own terminals as one part: the left and right ends of its
+// box at the middle height and, for a three-terminal element, the middle of
+// its top (thirdLeadDown 0) or bottom edge, each at the far end of a stub
+// `reach` long that leaves the box, as the wire from outside would. A
+// terminal that no net holds is open and gets nothing.
+struct ElementEdges {
+    double left, top, right, bottom, midX, midY;
+};
+void addOwnTerminals(const std::string& element, const std::string& sideMarker, int thirdLeadDown,
+                     const ElementEdges& edges, double reach, const NodeList& nets, Sheet& sheet,
+                     std::vector<DrawnPart>& parts);
+
+// Reads the sheet and adds the failures of the net comparison, the loose
+// ends and the dot rules.
+void checkSheet(const Sheet& sheet, const std::vector<DrawnPart>& parts, const NodeList& nets,
+                const std::vector<Allowance>& allow, double tolerance, CheckResult& result);
+
 // Loose ends that the circuit does not explain. An end may stay open where
 // every terminal on its net is open in the circuit (a part's free end), or
 // where its net is the middle posts of three-terminal parts joined to

@@ -60,11 +60,6 @@ bool overlap(const layout::Box& a, const layout::Box& b)
     return a.x + Tol < b.x + b.w && b.x + Tol < a.x + a.w && a.y + Tol < b.y + b.h && b.y + Tol < a.y + a.h;
 }
 
-bool netsHold(const NodeList& nets, const std::string& terminal)
-{
-    return std::any_of(nets.begin(), nets.end(), [&](const NodeText& n) { return nodeHolds(n, terminal); });
-}
-
 }  // namespace
 
 CheckResult checkLayoutUnits(const layout::Layout& l, const layout::LayoutInput& in, const std::string& record,
@@ -137,32 +132,9 @@ CheckResult checkLayoutUnits(const layout::Layout& l, const layout::LayoutInput&
                                           element + " " + describeBox(b));
 
     // The component's own terminals, each on a stub that leaves the box.
-    DrawnPart outer{"the component's own leads", {}, {}};
-    const std::vector<std::vector<std::string>> own = endNames(record + in.marker, in.sideMarker);
-    struct End {
-        Pt edge, outside;
-    };
-    std::vector<End> ends{{{0, Hu / 2}, {-0.25, Hu / 2}}, {{Wu, Hu / 2}, {Wu + 0.25, Hu / 2}}};
-    if (isPost(in.marker))
-        ends.push_back(in.thirdLeadDown == 0 ? End{{Wu / 2, 0}, {Wu / 2, -0.25}} : End{{Wu / 2, Hu}, {Wu / 2, Hu + 0.25}});
-    if (!isEnd(in.marker) && !isPost(in.marker))
-        ends.clear();
-    outer.readings.assign(own.size(), {});
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        if (std::none_of(own.begin(), own.end(), [&](const auto& r) { return netsHold(nets, r[i]); }))
-            continue;  // an open terminal: nothing reaches it
-        terminal(outer, ends[i].edge, ends[i].outside);
-        for (std::size_t r = 0; r < own.size(); ++r)
-            outer.readings[r].push_back(own[r][i]);
-    }
-    if (!outer.terminals.empty())
-        parts.push_back(outer);
-
-    const NetReading reading = readNets(sheet);
-    const NetComparison comparison = compareNets(parts, reading, nets);
-    result.add(comparison.failures);
-    result.add(looseEndFailures(reading, comparison, nets));
-    result.add(dotFailures(reading, options.allow, Tol));
+    addOwnTerminals(record + in.marker, in.sideMarker, in.thirdLeadDown, {0, 0, Wu, Hu, Wu / 2, Hu / 2}, 0.25, nets,
+                    sheet, parts);
+    checkSheet(sheet, parts, nets, options.allow, Tol, result);
     return result;
 }
 
