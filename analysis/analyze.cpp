@@ -113,6 +113,20 @@ double branchCurrent(const NetworkSolution& s, std::size_t k)
     return s.unbounded[k] ? -InfiniteSentinel : s.current[k];
 }
 
+// Whether a blocking diode between the nodes would be driven forward: its
+// "∧" end above its "∨" end, or, where only ideal meters lie between them,
+// the meters' vanishing voltage pointing the same way (a conductor bridging
+// it leaves no voltage at all).
+bool forwardBiased(const NetworkSolution& s, int up, int down)
+{
+    if (voltageBetween(s, up, down) > Tolerance)
+        return true;
+    if (up < 0 || down < 0 || s.part[static_cast<std::size_t>(up)] < 0 ||
+        s.superNode[static_cast<std::size_t>(up)] != s.superNode[static_cast<std::size_t>(down)])
+        return false;
+    return s.meterPotential[static_cast<std::size_t>(up)] - s.meterPotential[static_cast<std::size_t>(down)] > 1e-12;
+}
+
 // Solves with the diode's state made consistent: it conducts exactly when
 // its "∧" end would otherwise lie above its "∨" end.
 bool solveConsistently(circuit::Workspace& ws)
@@ -139,7 +153,7 @@ bool solveConsistently(circuit::Workspace& ws)
                 continue;
             const auto& t = net.terminalNode[static_cast<std::size_t>(i)];
             if (c.state == static_cast<int>(DiodeState::Blocking)) {
-                if (voltageBetween(ws.solution, t[0], t[1]) > Tolerance) {
+                if (forwardBiased(ws.solution, t[0], t[1])) {
                     c.state = static_cast<int>(DiodeState::Conducting);
                     changed = true;
                 }

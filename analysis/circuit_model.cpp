@@ -151,8 +151,8 @@ void buildBranches(const ComponentTable& components, double sourceEmf, double so
     for (int i = 0; i < n; ++i) {
         const ComponentRecord& c = components[i + 1];
         const auto& t = net.terminalNode[static_cast<std::size_t>(i)];
-        auto add = [&](int a, int b, double r, int role = 0) {
-            net.branches.push_back(Branch{a, b, r});
+        auto add = [&](int a, int b, double r, int role = 0, bool idealMeter = false) {
+            net.branches.push_back(Branch{a, b, r, idealMeter});
             net.branchComponent.push_back(i);
             net.branchRole.push_back(role);
         };
@@ -174,9 +174,10 @@ void buildBranches(const ComponentTable& components, double sourceEmf, double so
         } else if (k == kind::Lamp) {
             if (c.state != static_cast<int>(LampLevel::BurntOut))
                 add(t[0], t[1], nonNegative(c.resistance));
-        } else if (k == kind::Bell || k == kind::Resistor || k == kind::ResistorBox || k == kind::Motor ||
-                   k == kind::Galvanometer || k == kind::DualAmmeter || k == kind::Ammeter) {
+        } else if (k == kind::Bell || k == kind::Resistor || k == kind::ResistorBox || k == kind::Motor) {
             add(t[0], t[1], nonNegative(c.resistance));
+        } else if (k == kind::Galvanometer || k == kind::DualAmmeter || k == kind::Ammeter) {
+            add(t[0], t[1], nonNegative(c.resistance), 0, true);
         } else if (k == kind::DualVoltmeter || k == kind::Voltmeter) {
             if (nonNegative(c.resistance) > 0.0)
                 add(t[0], t[1], nonNegative(c.resistance));
@@ -191,7 +192,7 @@ void buildBranches(const ComponentTable& components, double sourceEmf, double so
         } else if (k == kind::Multimeter && !wiringOnly) {
             int position = c.state;
             if (position >= DcMilliamps1 && position <= DcMilliamps1000) {
-                add(t[0], t[1], 0.0);
+                add(t[0], t[1], 0.0, 0, true);
             } else if (ohmRangeFactor(position) > 0.0) {
                 // The battery drives current out of the black probe.
                 net.sources.push_back(SourceBranch{t[1], t[0], ohmRangeBattery(position),

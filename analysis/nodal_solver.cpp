@@ -41,6 +41,200 @@ T& at(std::vector<T>& v, int i)
     return v[static_cast<std::size_t>(i)];
 }
 
+template <class T>
+const T& at(const std::vector<T>& v, int i)
+{
+    return v[static_cast<std::size_t>(i)];
+}
+
+// Spreads currents injected at the vertices of a graph over its edges as
+// equal resistances would: one vertex of each connected group is grounded
+// and the graph's Laplacian is factored once for any number of injections.
+class EqualShares {
+public:
+    struct Edge {
+        int u, v;
+    };
+
+    // `edges` join vertices 0 .. vertexCount - 1; none is a loop on one vertex.
+    bool factor(int vertexCount, const std::vector<Edge>& edges)
+    {
+        row_.assign(static_cast<std::size_t>(vertexCount), -1);
+        rows_ = 0;
+        if (edges.empty())
+            return true;
+        groups_.reset(vertexCount);
+        std::vector<char> used(static_cast<std::size_t>(vertexCount), 0);
+        for (const Edge& e : edges) {
+            groups_.join(e.u, e.v);
+            at(used, e.u) = at(used, e.v) = 1;
+        }
+        std::vector<char> grounded(static_cast<std::size_t>(vertexCount), 0);
+        for (int v = 0; v < vertexCount; ++v) {
+            if (!at(used, v))
+                continue;
+            char& g = at(grounded, groups_.find(v));
+            if (!g)
+                g = 1;
+            else
+                at(row_, v) = rows_++;
+        }
+        if (rows_ == 0)
+            return true;
+        Triplets triplets;
+        triplets.reserve(4 * edges.size());
+        for (const Edge& e : edges) {
+            int ru = at(row_, e.u), rv = at(row_, e.v);
+            if (ru >= 0)
+                triplets.emplace_back(ru, ru, 1.0);
+            if (rv >= 0)
+                triplets.emplace_back(rv, rv, 1.0);
+            if (ru >= 0 && rv >= 0) {
+                triplets.emplace_back(ru, rv, -1.0);
+                triplets.emplace_back(rv, ru, -1.0);
+            }
+        }
+        SparseMatrix laplacian(rows_, rows_);
+        laplacian.setFromTriplets(triplets.begin(), triplets.end());
+        solver_.compute(laplacian);
+        return solver_.info() == Eigen::Success;
+    }
+
+    // Potentials of the vertices for `injected` current into each vertex
+    // (each group's injections sum to zero); grounded and unused vertices 0.
+    void potentials(const std::vector<double>& injected, std::vector<double>& potential)
+    {
+        potential.assign(row_.size(), 0.0);
+        if (rows_ == 0)
+            return;
+        Eigen::VectorXd rhs = Eigen::VectorXd::Zero(rows_);
+        for (std::size_t v = 0; v < row_.size(); ++v)
+            if (row_[v] >= 0)
+                rhs[row_[v]] = injected[v];
+        Eigen::VectorXd x = solver_.solve(rhs);
+        for (std::size_t v = 0; v < row_.size(); ++v)
+            if (row_[v] >= 0)
+                potential[v] = x[row_[v]];
+    }
+
+private:
+    std::vector<int> row_;
+    int rows_ = 0;
+    DisjointSets groups_;
+    Eigen::SimplicialLDLT<SparseMatrix> solver_;
+};
+
+// The currents of the zero-ohm branches, from what the rest of the network
+// delivers to each node (`inflow`) and, for a shorted ideal source, which
+// branches its unbounded current runs through. The two grades are taken in
+// their limit, one after the other: the ideal meters first share the current
+// between the sets of nodes that conductors join, as equal resistances; the
+// conductors then carry, inside each such set, what the resistors, sources
+// and meters deliver, again as equal resistances where they form loops.
+bool distributeZeroOhmCurrents(int nodeCount, const std::vector<Branch>& branches,
+                               const std::vector<SourceBranch>& sources, const std::vector<double>& inflow,
+                               NetworkSolution& out)
+{
+    const int nb = static_cast<int>(branches.size());
+    auto isConductor = [](const Branch& br) { return br.resistance == 0.0 && !br.idealMeter; };
+    auto isMeter = [](const Branch& br) { return br.resistance == 0.0 && br.idealMeter; };
+
+    DisjointSets conducted;
+    conducted.reset(nodeCount);
+    bool anyMeter = false, anyConductor = false;
+    for (const Branch& br : branches) {
+        if (isConductor(br) && br.a != br.b) {
+            conducted.join(br.a, br.b);
+            anyConductor = true;
+        }
+        anyMeter = anyMeter || (isMeter(br) && br.a != br.b);
+    }
+    if (!anyMeter && !anyConductor)
+        return true;
+
+    // A shorted ideal source's current enters at its positive node and
+    // leaves at its negative one; one unit of it shows where it runs.
+    std::vector<double> shortInflow(static_cast<std::size_t>(nodeCount), 0.0);
+    bool anyShort = false;
+    for (int s = 0; s < static_cast<int>(sources.size()); ++s) {
+        const SourceBranch& src = sources[static_cast<std::size_t>(s)];
+        if (!at(out.sourceShorted, s) || src.resistance != 0.0)
+            continue;
+        at(shortInflow, src.positive) += 1.0;
+        at(shortInflow, src.negative) -= 1.0;
+        anyShort = true;
+    }
+    auto markUnbounded = [&](int k, double shortCurrent) {
+        if (std::fabs(shortCurrent) > 1e-9)
+            at(out.unbounded, k) = 1;
+    };
+
+    EqualShares shares;
+    std::vector<EqualShares::Edge> edges;
+    std::vector<double> potential, shortPotential;
+    std::vector<double> delivered = inflow, shortDelivered = shortInflow;
+
+    // Ideal meters between the conductor-joined sets.
+    if (anyMeter) {
+        for (const Branch& br : branches) {
+            int u = conducted.find(br.a), v = conducted.find(br.b);
+            if (isMeter(br) && u != v)
+                edges.push_back({u, v});
+        }
+        if (!shares.factor(nodeCount, edges))
+            return false;
+        std::vector<double> setInflow(static_cast<std::size_t>(nodeCount), 0.0);
+        std::vector<double> setShortInflow(static_cast<std::size_t>(nodeCount), 0.0);
+        for (int v = 0; v < nodeCount; ++v) {
+            at(setInflow, conducted.find(v)) += at(inflow, v);
+            at(setShortInflow, conducted.find(v)) += at(shortInflow, v);
+        }
+        shares.potentials(setInflow, potential);
+        if (anyShort)
+            shares.potentials(setShortInflow, shortPotential);
+        for (int v = 0; v < nodeCount; ++v)
+            at(out.meterPotential, v) = at(potential, conducted.find(v));
+        for (int k = 0; k < nb; ++k) {
+            const Branch& br = branches[static_cast<std::size_t>(k)];
+            int u = conducted.find(br.a), v = conducted.find(br.b);
+            if (!isMeter(br) || u == v)
+                continue;  // a meter bridged by conductors carries nothing
+            double i = at(potential, u) - at(potential, v);
+            at(out.current, k) = i;
+            at(delivered, br.a) -= i;
+            at(delivered, br.b) += i;
+            if (anyShort) {
+                double unit = at(shortPotential, u) - at(shortPotential, v);
+                markUnbounded(k, unit);
+                at(shortDelivered, br.a) -= unit;
+                at(shortDelivered, br.b) += unit;
+            }
+        }
+    }
+
+    // Conductors inside each set, carrying what arrives at their nodes.
+    if (anyConductor) {
+        edges.clear();
+        for (const Branch& br : branches)
+            if (isConductor(br) && br.a != br.b)
+                edges.push_back({br.a, br.b});
+        if (!shares.factor(nodeCount, edges))
+            return false;
+        shares.potentials(delivered, potential);
+        if (anyShort)
+            shares.potentials(shortDelivered, shortPotential);
+        for (int k = 0; k < nb; ++k) {
+            const Branch& br = branches[static_cast<std::size_t>(k)];
+            if (!isConductor(br) || br.a == br.b)
+                continue;
+            at(out.current, k) = at(potential, br.a) - at(potential, br.b);
+            if (anyShort)
+                markUnbounded(k, at(shortPotential, br.a) - at(shortPotential, br.b));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void solveNetwork(int nodeCount, const std::vector<Branch>& branches,
@@ -55,6 +249,7 @@ void solveNetwork(int nodeCount, const std::vector<Branch>& branches,
     out.sourceCurrent.assign(static_cast<std::size_t>(ns), 0.0);
     out.sourceShorted.assign(static_cast<std::size_t>(ns), 0);
     out.part.assign(static_cast<std::size_t>(nodeCount), -1);
+    out.meterPotential.assign(static_cast<std::size_t>(nodeCount), 0.0);
 
     // Ideal conductors join nodes into super-nodes.
     DisjointSets joined;
@@ -62,6 +257,9 @@ void solveNetwork(int nodeCount, const std::vector<Branch>& branches,
     for (const Branch& br : branches)
         if (br.resistance == 0.0)
             joined.join(br.a, br.b);
+    out.superNode.resize(static_cast<std::size_t>(nodeCount));
+    for (int v = 0; v < nodeCount; ++v)
+        at(out.superNode, v) = joined.find(v);
     for (int s = 0; s < ns; ++s) {
         const SourceBranch& src = sources[static_cast<std::size_t>(s)];
         at(out.sourceShorted, s) = joined.find(src.positive) == joined.find(src.negative);
@@ -244,90 +442,6 @@ void solveNetwork(int nodeCount, const std::vector<Branch>& branches,
         at(inflow, src.negative) -= at(out.sourceCurrent, s);
     }
 
-    // Currents of the ideal conductors: the flow over the conductors of each
-    // super-node that balances the inflows, spread as over equal resistances
-    // where the conductors form loops.
-    std::vector<int> conductorNode(static_cast<std::size_t>(nodeCount), -1);
-    int conductorNodes = 0;
-    for (const Branch& br : branches) {
-        if (br.resistance != 0.0)
-            continue;
-        for (int v : {br.a, br.b})
-            if (at(conductorNode, v) < 0)
-                at(conductorNode, v) = conductorNodes++;
-    }
-    if (conductorNodes == 0)
-        return;
-    // Ground the first node of each super-node's conductor group.
-    std::vector<char> grounded(static_cast<std::size_t>(nodeCount), 0);
-    std::vector<int> row(static_cast<std::size_t>(conductorNodes), -1);
-    int rows = 0;
-    for (int v = 0; v < nodeCount; ++v) {
-        int c = at(conductorNode, v);
-        if (c < 0)
-            continue;
-        int root = joined.find(v);
-        if (!at(grounded, root))
-            at(grounded, root) = 1;
-        else
-            at(row, c) = rows++;
-    }
-    if (rows == 0)
-        return;
-    triplets.clear();
-    for (const Branch& br : branches) {
-        if (br.resistance != 0.0 || br.a == br.b)
-            continue;
-        int ra = at(row, at(conductorNode, br.a)), rb = at(row, at(conductorNode, br.b));
-        if (ra >= 0)
-            triplets.emplace_back(ra, ra, 1.0);
-        if (rb >= 0)
-            triplets.emplace_back(rb, rb, 1.0);
-        if (ra >= 0 && rb >= 0) {
-            triplets.emplace_back(ra, rb, -1.0);
-            triplets.emplace_back(rb, ra, -1.0);
-        }
-    }
-    Eigen::VectorXd balance = Eigen::VectorXd::Zero(rows);
-    Eigen::VectorXd shortFlow = Eigen::VectorXd::Zero(rows);
-    bool anyShort = false;
-    for (int v = 0; v < nodeCount; ++v) {
-        int c = at(conductorNode, v);
-        if (c >= 0 && at(row, c) >= 0)
-            balance[at(row, c)] = at(inflow, v);
-    }
-    for (int s = 0; s < ns; ++s) {
-        if (active(s))
-            continue;
-        const SourceBranch& src = sources[static_cast<std::size_t>(s)];
-        int cp = at(conductorNode, src.positive), cn = at(conductorNode, src.negative);
-        if (cp >= 0 && at(row, cp) >= 0)
-            shortFlow[at(row, cp)] += 1.0;
-        if (cn >= 0 && at(row, cn) >= 0)
-            shortFlow[at(row, cn)] -= 1.0;
-        anyShort = true;
-    }
-    SparseMatrix laplacian(rows, rows);
-    laplacian.setFromTriplets(triplets.begin(), triplets.end());
-    Eigen::SimplicialLDLT<SparseMatrix> solver(laplacian);
-    if (solver.info() != Eigen::Success) {
+    if (!distributeZeroOhmCurrents(nodeCount, branches, sources, inflow, out))
         out.solved = false;
-        return;
-    }
-    Eigen::VectorXd potential = solver.solve(balance);
-    Eigen::VectorXd shortPotential;
-    if (anyShort)
-        shortPotential = solver.solve(shortFlow);
-    auto valueAt = [&](const Eigen::VectorXd& vec, int v) {
-        int r = at(row, at(conductorNode, v));
-        return r >= 0 ? vec[r] : 0.0;
-    };
-    for (int k = 0; k < nb; ++k) {
-        const Branch& br = branches[static_cast<std::size_t>(k)];
-        if (br.resistance != 0.0 || br.a == br.b)
-            continue;
-        at(out.current, k) = valueAt(potential, br.a) - valueAt(potential, br.b);
-        if (anyShort && std::fabs(valueAt(shortPotential, br.a) - valueAt(shortPotential, br.b)) > 1e-9)
-            at(out.unbounded, k) = 1;
-    }
 }

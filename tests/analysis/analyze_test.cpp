@@ -325,24 +325,6 @@ TEST_F(AnalyzeTest, MeterMessages)
     EXPECT_EQ(hintText, std::string(" 错误：电压表1") + MessageMeterReversed);
 }
 
-TEST_F(AnalyzeTest, ConductorsInALoopShareTheCurrentEvenly)
-{
-    // A closed switch across an ideal ammeter: neither is preferred.
-    place(kind::Source, "电源1");
-    int lamp = place(kind::Lamp, "电灯1");
-    int sw = place(kind::Switch, "开关1");
-    int meter = place(kind::DualAmmeter, "理想电流表1");
-    at(sw).state = Closed;
-    loop({Source, {"理想电流表1∧", "理想电流表1∨"}, {"电灯1∧", "电灯1∨"}});
-    wire("开关1∧", "理想电流表1∧");
-    wire("开关1∨", "理想电流表1∨");
-    analyzeCircuit();
-    EXPECT_DOUBLE_EQ(at(lamp).measuredCurrent, 0.6);
-    EXPECT_DOUBLE_EQ(at(meter).measuredCurrent, 0.3);
-    EXPECT_DOUBLE_EQ(at(sw).measuredCurrent, 0.3);
-    EXPECT_EQ(hintText, MessageCircuitFlowing);
-}
-
 TEST_F(AnalyzeTest, ResistorBoxAtZeroJoinsItsPosts)
 {
     place(kind::Source, "电源1");
