@@ -1,5 +1,6 @@
 #include "analysis/analyze.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -290,6 +291,32 @@ void deriveStates(Outcome& outcome)
     }
 }
 
+bool overloaded(const ComponentRecord& c)
+{
+    return c.kind == kind::Lamp && c.state != static_cast<int>(LampLevel::BurntOut) &&
+           lampLevel(c.measuredVoltage, c.ratedVoltage) == static_cast<int>(LampLevel::BurntOut);
+}
+
+// Burns out the lamps whose ratio of voltage to rated voltage is the highest
+// among those over their limit, appending a message for each; false when no
+// lamp is over its limit.
+bool burnMostOverloadedLamps(std::string& messages)
+{
+    auto ratio = [](const ComponentRecord& c) { return std::fabs(c.measuredVoltage) / c.ratedVoltage; };
+    double worst = -1.0;
+    for (const ComponentRecord& c : componentTable)
+        if (overloaded(c))
+            worst = std::max(worst, ratio(c));
+    if (worst < 0.0)
+        return false;
+    for (ComponentRecord& c : componentTable)
+        if (overloaded(c) && ratio(c) >= worst - Tolerance) {
+            c.state = static_cast<int>(LampLevel::BurntOut);
+            messages += std::string(" 错误：") + c.label + MessageLampBurntOut;
+        }
+    return true;
+}
+
 void resetComputedValues()
 {
     for (ComponentRecord& c : componentTable) {
@@ -391,7 +418,9 @@ void analyzeCircuit()
     }
 
     circuit::buildNodes(componentTable, wireTable, ws);
-    // Lamps that burn out open, and the circuit is solved again.
+    // Lamps burn out one at a time: the most overloaded one (and any within
+    // 1e-7 of its ratio) opens, and the circuit is solved again, since its
+    // opening may relieve the others.
     std::string burntMessages;
     for (int round = 0; round <= componentTable.size(); ++round) {
         resetComputedValues();
@@ -401,17 +430,7 @@ void analyzeCircuit()
             break;
         }
         writeResults(ws, outcome);
-        bool burnt = false;
-        for (ComponentRecord& c : componentTable) {
-            if (c.kind != kind::Lamp || c.state == static_cast<int>(LampLevel::BurntOut))
-                continue;
-            if (lampLevel(c.measuredVoltage, c.ratedVoltage) == static_cast<int>(LampLevel::BurntOut)) {
-                c.state = static_cast<int>(LampLevel::BurntOut);
-                burnt = true;
-                burntMessages += std::string(" 错误：") + c.label + MessageLampBurntOut;
-            }
-        }
-        if (!burnt)
+        if (!burnMostOverloadedLamps(burntMessages))
             break;
     }
     outcome.errors += burntMessages;
