@@ -1,6 +1,7 @@
-// Redraw of a full-screen workbench: 1920 x 1080 canvases, 100 components
-// of every kind and 200 wires of about 40 points each, as drawWorkbench(0)
-// paints the back canvas and copies it to the display canvas.
+// Redraw of a full-screen workbench: canvases of 1920 x 1080 and of
+// 3840 x 2160, 100 components of every kind and 200 wires of about 40 points
+// each, as drawWorkbench(0) paints the back canvas and copies it to the
+// display canvas.
 //
 //   ./zk.sh bench      (or build-bench/bench/workbench_view_bench)
 #include <benchmark/benchmark.h>
@@ -74,15 +75,16 @@ void RedrawFullScreenBench(benchmark::State& state)
     (void)app;
     loadWorkbenchPictures();
     fillBench();
-    platform::Canvas back(1920, 1080), display(1920, 1080);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    platform::Canvas back(width, height), display(width, height);
     registerWorkbenchCanvases(&back, &display);
     for (auto _ : state) {
         drawWorkbench(0);
-        benchmark::DoNotOptimize(display.pixel(960, 540));
+        benchmark::DoNotOptimize(display.pixel(width / 2, height / 2));
     }
     registerWorkbenchCanvases(nullptr, nullptr);
 }
-BENCHMARK(RedrawFullScreenBench)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawFullScreenBench)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -92,14 +94,15 @@ namespace {
 // canvas and copying it onto the display canvas.
 void ClearAndCopyFullScreen(benchmark::State& state)
 {
-    platform::Canvas back(1920, 1080), display(1920, 1080);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    platform::Canvas back(width, height), display(width, height);
     back.setBackgroundColor(TableTopColor);
     for (auto _ : state) {
         back.clear();
-        display.copyRect(back, 0, 0, 1920, 1080, 0, 0);
-        benchmark::DoNotOptimize(display.pixel(960, 540));
+        display.copyRect(back, 0, 0, width, height, 0, 0);
+        benchmark::DoNotOptimize(display.pixel(width / 2, height / 2));
     }
 }
-BENCHMARK(ClearAndCopyFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClearAndCopyFullScreen)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace
