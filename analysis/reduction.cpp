@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/network_text.h"
@@ -129,37 +131,30 @@ std::string appendVirtual(VirtualComponentTable& table, int& counter, std::strin
     return table.last().name;
 }
 
-void renameEverywhere(NodeList& nodes, std::string_view old1, std::string_view new1,
-                      std::string_view old2 = {}, std::string_view new2 = {},
-                      std::string_view old3 = {}, std::string_view new3 = {})
-{
-    for (NodeText& node : nodes)
-        node = replaceTerminalsInNode(node, old1, new1, old2, new2, old3, new3);
-}
+// The nodes of the list, each as its non-empty members, and an index for
+// the lookups of the other ends. Both refer into the node texts: a pass
+// copies what it still needs before it rewrites them.
+struct SplitNodes {
+    std::vector<std::vector<std::string_view>> members;
+    NodeMembers index;
 
-// Nodes of the list, indexed per terminal lookups; members are re-split on
-// every pass since the passes rewrite the texts in place.
-std::vector<std::vector<std::string>> splitAll(const NodeList& nodes)
-{
-    std::vector<std::vector<std::string>> all;
-    all.reserve(static_cast<std::size_t>(nodes.size()));
-    for (const NodeText& node : nodes) {
-        std::vector<std::string> members;
-        for (std::string& m : splitMembers(node))
-            if (!m.empty())
-                members.push_back(std::move(m));
-        all.push_back(std::move(members));
+    explicit SplitNodes(const NodeList& nodes) : index(nodes)
+    {
+        members.reserve(static_cast<std::size_t>(nodes.size()));
+        for (int k = 1; k <= index.size(); ++k) {
+            std::vector<std::string_view> kept;
+            for (std::string_view m : index.members(k))
+                if (!m.empty())
+                    kept.push_back(m);
+            members.push_back(std::move(kept));
+        }
     }
-    return all;
-}
+};
 
-int nodeOf(const std::vector<std::vector<std::string>>& all, std::string_view terminal)
+// 0-based index of the first node holding the terminal, -1 when none.
+int nodeOf(const SplitNodes& split, std::string_view terminal)
 {
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (const std::string& m : all[i])
-            if (m == terminal)
-                return static_cast<int>(i);
-    return -1;
+    return split.index.first(terminal) - 1;
 }
 
 }  // namespace
@@ -167,12 +162,20 @@ int nodeOf(const std::vector<std::vector<std::string>>& all, std::string_view te
 int reduceSeries(NodeList& nodes, ReductionMode mode, VirtualComponentTable& virtualComponents,
                  int& counter)
 {
-    auto all = splitAll(nodes);
-    for (const auto& members : all) {
-        if (members.size() != 2)
+    for (const NodeText& node : nodes) {
+        // Only a node of exactly two non-empty members can fold; most nodes
+        // are passed over without splitting their texts.
+        std::string_view held[3];
+        int count = 0;
+        findMember(node, [&](std::string_view m) {
+            if (!m.empty())
+                held[count++] = m;
+            return count == 3;
+        });
+        if (count != 2)
             continue;
-        const std::string& m1 = members[0];
-        const std::string& m2 = members[1];
+        const std::string m1(held[0]);
+        const std::string m2(held[1]);
         if (!mergeable(m1, mode) || !mergeable(m2, mode))
             continue;
         std::string name1 = dropLastChar(m1);
@@ -188,11 +191,10 @@ int reduceSeries(NodeList& nodes, ReductionMode mode, VirtualComponentTable& vir
         double width = getLayoutWidth(name1, virtualComponents) + getLayoutWidth(name2, virtualComponents);
         double height = maxWithTolerance(getLayoutHeight(name1, virtualComponents),
                                          getLayoutHeight(name2, virtualComponents));
-        std::string inner1 = m1, inner2 = m2;
         std::string name = appendVirtual(virtualComponents, counter, outer1 + "-" + m2, value,
                                          width, height, "-");
-        renameEverywhere(nodes, outer1, name + "∧", outer2, name + "∨", inner1, "");
-        renameEverywhere(nodes, inner2, "");
+        replaceTerminalsInNodes(nodes, outer1, name + "∧", outer2, name + "∨", m1, "");
+        replaceTerminalsInNodes(nodes, m2, "");
         return 1;
     }
     return 0;
@@ -201,15 +203,16 @@ int reduceSeries(NodeList& nodes, ReductionMode mode, VirtualComponentTable& vir
 int reduceParallel(NodeList& nodes, ReductionMode mode, VirtualComponentTable& virtualComponents,
                    int& counter)
 {
-    auto all = splitAll(nodes);
+    const SplitNodes split(nodes);
+    const auto& all = split.members;
     for (std::size_t i = 0; i < all.size(); ++i) {
         // Members of node i grouped by the node of their other end.
         std::vector<int> otherNode(all[i].size(), -1);
         for (std::size_t k = 0; k < all[i].size(); ++k) {
-            const std::string& t = all[i][k];
+            const std::string_view t = all[i][k];
             if (!mergeable(t, mode))
                 continue;
-            int j = nodeOf(all, getOppositeTerminal(t));
+            int j = nodeOf(split, getOppositeTerminal(t));
             if (j >= 0 && static_cast<std::size_t>(j) != i)
                 otherNode[k] = j;
         }
@@ -219,7 +222,7 @@ int reduceParallel(NodeList& nodes, ReductionMode mode, VirtualComponentTable& v
             std::vector<std::string> group;
             for (std::size_t q = k; q < all[i].size(); ++q)
                 if (otherNode[q] == otherNode[k])
-                    group.push_back(all[i][q]);
+                    group.emplace_back(all[i][q]);
             if (group.size() < 2)
                 continue;
             std::string formula;
@@ -239,9 +242,9 @@ int reduceParallel(NodeList& nodes, ReductionMode mode, VirtualComponentTable& v
                                              width + 0.5, height, "|");
             const std::string first = group.front();
             const std::string firstOpposite = getOppositeTerminal(first);
-            renameEverywhere(nodes, first, name + "∧", firstOpposite, name + "∨");
+            replaceTerminalsInNodes(nodes, first, name + "∧", firstOpposite, name + "∨");
             for (std::size_t q = 1; q < group.size(); ++q)
-                renameEverywhere(nodes, group[q], "", getOppositeTerminal(group[q]), "");
+                replaceTerminalsInNodes(nodes, group[q], "", getOppositeTerminal(group[q]), "");
             return 1;
         }
     }
@@ -252,10 +255,11 @@ int pruneDanglingComponents(NodeList& nodes, ReductionMode mode,
                             VirtualComponentTable& virtualComponents, int& counter,
                             FloatingPartList* floatingParts)
 {
-    auto all = splitAll(nodes);
+    const SplitNodes split(nodes);
+    const auto& all = split.members;
     // An end is open when it lies on no node or alone on its node.
     auto open = [&](const std::string& terminal) {
-        int j = nodeOf(all, terminal);
+        int j = nodeOf(split, terminal);
         return j < 0 || all[static_cast<std::size_t>(j)].size() == 1;
     };
     auto prunable = [&](std::string_view name) {
@@ -268,21 +272,14 @@ int pruneDanglingComponents(NodeList& nodes, ReductionMode mode,
         return text::startsWith(name, "理想") || name == "多用表1";
     };
     std::vector<std::string> hung;  // terminal by which each pruned element hung
-    std::vector<std::string> seen;
+    std::unordered_set<std::string> seen;
     for (const auto& members : all) {
-        for (const std::string& t : members) {
+        for (std::string_view t : members) {
             if (!isTwoTerminalEnd(t))
                 continue;
             std::string name = dropLastChar(t);
-            bool done = false;
-            for (const std::string& s : seen)
-                if (s == name) {
-                    done = true;
-                    break;
-                }
-            if (done)
+            if (!seen.insert(name).second)
                 continue;
-            seen.push_back(name);
             if (!prunable(name))
                 continue;
             std::string up = name + "∧", down = name + "∨";
@@ -295,7 +292,7 @@ int pruneDanglingComponents(NodeList& nodes, ReductionMode mode,
     int changed = 0;
     for (const std::string& terminal : hung) {
         std::string name = dropLastChar(terminal);
-        renameEverywhere(nodes, name + "∧", "", name + "∨", "");
+        replaceTerminalsInNodes(nodes, name + "∧", "", name + "∨", "");
         if (mode == ReductionMode::Diagram && floatingParts)
             floatingParts->append(FloatingPart{terminal, getLayoutWidth(name, virtualComponents),
                                                getLayoutHeight(name, virtualComponents)});
@@ -331,7 +328,8 @@ double bridgeLayoutHeight(double h1, double h2, double h3, double h4, double h5)
 int reduceBridge(NodeList& nodes, ReductionMode mode, VirtualComponentTable& virtualComponents,
                  int& counter)
 {
-    auto all = splitAll(nodes);
+    const SplitNodes split(nodes);
+    const auto& all = split.members;
     int filled = 0;
     for (const auto& members : all)
         if (!members.empty())
@@ -342,19 +340,19 @@ int reduceBridge(NodeList& nodes, ReductionMode mode, VirtualComponentTable& vir
         if (all[c].size() != 3)
             continue;
         for (std::size_t b = 0; b < 3; ++b) {
-            const std::string& bridging = all[c][b];
+            const std::string bridging(all[c][b]);
             if (!text::endsWith(bridging, "∧") || !mergeable(bridging, mode))
                 continue;
-            int d = nodeOf(all, getOppositeTerminal(bridging));
+            int d = nodeOf(split, getOppositeTerminal(bridging));
             if (d < 0 || static_cast<std::size_t>(d) == c || all[static_cast<std::size_t>(d)].size() != 3)
                 continue;
             std::vector<std::string> top, bottom;
             for (std::size_t k = 0; k < 3; ++k)
                 if (k != b)
-                    top.push_back(all[c][k]);
-            for (const std::string& m : all[static_cast<std::size_t>(d)])
+                    top.emplace_back(all[c][k]);
+            for (std::string_view m : all[static_cast<std::size_t>(d)])
                 if (m != getOppositeTerminal(bridging))
-                    bottom.push_back(m);
+                    bottom.emplace_back(m);
             if (bottom.size() != 2)
                 continue;
             bool ok = true;
@@ -364,10 +362,10 @@ int reduceBridge(NodeList& nodes, ReductionMode mode, VirtualComponentTable& vir
                 ok = ok && mergeable(m, mode);
             if (!ok)
                 continue;
-            int t0 = nodeOf(all, getOppositeTerminal(top[0]));
-            int t1 = nodeOf(all, getOppositeTerminal(top[1]));
-            int u0 = nodeOf(all, getOppositeTerminal(bottom[0]));
-            int u1 = nodeOf(all, getOppositeTerminal(bottom[1]));
+            int t0 = nodeOf(split, getOppositeTerminal(top[0]));
+            int t1 = nodeOf(split, getOppositeTerminal(top[1]));
+            int u0 = nodeOf(split, getOppositeTerminal(bottom[0]));
+            int u1 = nodeOf(split, getOppositeTerminal(bottom[1]));
             int ci = static_cast<int>(c);
             auto outer = [&](int n) { return n >= 0 && n != ci && n != d; };
             if (!outer(t0) || !outer(t1) || !outer(u0) || !outer(u1) || t0 == t1)
@@ -406,10 +404,10 @@ int reduceBridge(NodeList& nodes, ReductionMode mode, VirtualComponentTable& vir
             std::string topRight = getOppositeTerminal(top[1]);
             std::string bottomRight = getOppositeTerminal(bottom[1]);
             std::string lowerBridging = getOppositeTerminal(bridging);
-            renameEverywhere(nodes, f1, name + "∧", f4, "", topRight, name + "∨");
-            renameEverywhere(nodes, bottomRight, "", top[0], "", top[1], "");
-            renameEverywhere(nodes, bridging, "", lowerBridging, "", bottom[0], "");
-            renameEverywhere(nodes, bottom[1], "");
+            replaceTerminalsInNodes(nodes, f1, name + "∧", f4, "", topRight, name + "∨");
+            replaceTerminalsInNodes(nodes, bottomRight, "", top[0], "", top[1], "");
+            replaceTerminalsInNodes(nodes, bridging, "", lowerBridging, "", bottom[0], "");
+            replaceTerminalsInNodes(nodes, bottom[1], "");
             return 1;
         }
     }

@@ -20,66 +20,74 @@ int charByteLength(unsigned char leadByte)
 }
 
 namespace {
-// Byte offsets of every character start, plus the end.
-std::vector<std::size_t> charStarts(std::string_view s)
+// The byte offset after one character starting at i.
+std::size_t nextCharStart(std::string_view s, std::size_t i)
 {
-    std::vector<std::size_t> starts;
+    std::size_t next = i + static_cast<std::size_t>(charByteLength(static_cast<unsigned char>(s[i])));
+    return next > s.size() ? s.size() : next;
+}
+
+// Byte offset of character n (0-based), or the size when the text is shorter.
+// The texts are short, but these run for every member the diagram's passes
+// look at, so they walk the text without building a table of offsets.
+std::size_t charOffset(std::string_view s, std::size_t n)
+{
     std::size_t i = 0;
-    while (i < s.size()) {
-        starts.push_back(i);
-        std::size_t next = i + static_cast<std::size_t>(charByteLength(static_cast<unsigned char>(s[i])));
-        i = next > s.size() ? s.size() : next;
-    }
-    starts.push_back(s.size());
-    return starts;
+    for (std::size_t k = 0; k < n && i < s.size(); ++k)
+        i = nextCharStart(s, i);
+    return i;
 }
 }  // namespace
 
 std::vector<std::string> characters(std::string_view s)
 {
     std::vector<std::string> out;
-    auto starts = charStarts(s);
-    for (std::size_t k = 0; k + 1 < starts.size(); ++k)
-        out.emplace_back(s.substr(starts[k], starts[k + 1] - starts[k]));
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t next = nextCharStart(s, i);
+        out.emplace_back(s.substr(i, next - i));
+        i = next;
+    }
     return out;
 }
 
 int charCount(std::string_view s)
 {
-    return static_cast<int>(charStarts(s).size()) - 1;
+    int count = 0;
+    for (std::size_t i = 0; i < s.size(); i = nextCharStart(s, i))
+        ++count;
+    return count;
 }
 
 std::string lastChar(std::string_view s)
 {
-    auto starts = charStarts(s);
-    if (starts.size() < 2)
-        return {};
-    return std::string(s.substr(starts[starts.size() - 2]));
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < s.size(); i = nextCharStart(s, i))
+        last = i;
+    return std::string(s.substr(last));
 }
 
 std::string leftChars(std::string_view s, int n)
 {
     if (n <= 0)
         return {};
-    auto starts = charStarts(s);
-    std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(n), starts.size() - 1);
-    return std::string(s.substr(0, starts[k]));
+    return std::string(s.substr(0, charOffset(s, static_cast<std::size_t>(n))));
 }
 
 std::string midChars(std::string_view s, int from)
 {
     if (from <= 0)
         return std::string(s);
-    auto starts = charStarts(s);
-    std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(from), starts.size() - 1);
-    return std::string(s.substr(starts[k]));
+    return std::string(s.substr(charOffset(s, static_cast<std::size_t>(from))));
 }
 
 int gbkLength(std::string_view s)
 {
     int length = 0;
-    for (const auto& c : characters(s))
-        length += c.size() == 1 ? 1 : 2;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t next = nextCharStart(s, i);
+        length += next - i == 1 ? 1 : 2;
+        i = next;
+    }
     return length;
 }
 
@@ -207,8 +215,10 @@ double leadingNumber(std::string_view s)
 
 std::string dropLastChar(std::string_view s)
 {
-    std::string last = text::lastChar(s);
-    return std::string(s.substr(0, s.size() - last.size()));
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < s.size(); i = text::nextCharStart(s, i))
+        last = i;
+    return std::string(s.substr(0, last));
 }
 
 int isAsciiText(std::string_view s)
@@ -222,25 +232,23 @@ int isAsciiText(std::string_view s)
 std::vector<std::string> splitMembers(std::string_view s)
 {
     std::vector<std::string> members;
-    std::size_t start = 0;
-    while (start < s.size()) {
-        std::size_t bar = s.find('|', start);
-        if (bar == std::string_view::npos) {
-            members.emplace_back(s.substr(start));
-            break;
-        }
-        members.emplace_back(s.substr(start, bar - start));
-        start = bar + 1;
-    }
+    for (std::string_view member : memberViews(s))
+        members.emplace_back(member);
+    return members;
+}
+
+std::vector<std::string_view> memberViews(std::string_view s)
+{
+    std::vector<std::string_view> members;
+    findMember(s, [&](std::string_view member) {
+        members.push_back(member);
+        return false;
+    });
     return members;
 }
 
 bool nodeHolds(std::string_view nodeText, std::string_view terminal)
 {
-    if (terminal.empty())
-        return false;
-    for (const auto& member : splitMembers(nodeText))
-        if (member == terminal)
-            return true;
-    return false;
+    // In place: this runs for every membership test of the diagram's passes.
+    return !terminal.empty() && findMember(nodeText, [&](std::string_view member) { return member == terminal; });
 }

@@ -65,6 +65,25 @@ int isAsciiText(std::string_view s);
 // The members of a node text or of any "|"-joined list: an empty member
 // between two consecutive "|" and none after the final "|".
 std::vector<std::string> splitMembers(std::string_view s);
+// The same members as views into the text (valid while the text is).
+std::vector<std::string_view> memberViews(std::string_view s);
+
+// Walks the members of a node text, split as above, in place: calls
+// visit(member) for each until it returns true. Returns whether one did.
+template <class Visit>
+bool findMember(std::string_view s, Visit visit)
+{
+    std::size_t start = 0;
+    while (start < s.size()) {
+        std::size_t bar = s.find('|', start);
+        if (bar == std::string_view::npos)
+            bar = s.size();
+        if (visit(s.substr(start, bar - start)))
+            return true;
+        start = bar + 1;
+    }
+    return false;
+}
 
 // Whether one member of the node text equals the terminal exactly.
 bool nodeHolds(std::string_view nodeText, std::string_view terminal);

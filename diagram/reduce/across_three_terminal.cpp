@@ -1,22 +1,11 @@
 #include <string>
 
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 
 #include "diagram/reduce/lists/list_routines.h"
 #include "diagram/reduce/network_ops.h"
 #include "diagram/reduce/three_terminal_passes.h"
-
-namespace {
-
-bool joined(const NodeList& nodes, const std::string& a, const std::string& b)
-{
-    for (const NodeText& node : nodes)
-        if (nodeHolds(node, a) && nodeHolds(node, b))
-            return true;
-    return false;
-}
-
-}  // namespace
 
 int absorbAcrossThreeTerminal(NodeList& nodes, VirtualComponentTable& table, int& counter)
 {
@@ -28,6 +17,10 @@ int absorbAcrossThreeTerminal(NodeList& nodes, VirtualComponentTable& table, int
             return result;
         TextList names;
         net::collectNames(nodes, names);
+        const NodeMembers index(nodes);
+        auto joined = [&index](const std::string& a, const std::string& b) {
+            return index.firstHoldingBoth(a, b) != 0;
+        };
         bool folded = false;
         for (const std::string& t : elements) {
             const std::string tl = t + "○", tr = t + "●", tm = t + "◎";
@@ -36,17 +29,17 @@ int absorbAcrossThreeTerminal(NodeList& nodes, VirtualComponentTable& table, int
                 if (x == VirtualSourceName || x == t)
                     continue;
                 const std::string up = x + "∧", down = x + "∨";
-                if (joined(nodes, tl, up) && joined(nodes, tr, down))
+                if (joined(tl, up) && joined(tr, down))
                     a = up;
-                else if (joined(nodes, tl, down) && joined(nodes, tr, up))
+                else if (joined(tl, down) && joined(tr, up))
                     a = down;
-                else if (joined(nodes, tl, up) && joined(nodes, tm, down))
+                else if (joined(tl, up) && joined(tm, down))
                     b = up;
-                else if (joined(nodes, tl, down) && joined(nodes, tm, up))
+                else if (joined(tl, down) && joined(tm, up))
                     b = down;
-                else if (joined(nodes, tr, up) && joined(nodes, tm, down))
+                else if (joined(tr, up) && joined(tm, down))
                     c = down;
-                else if (joined(nodes, tr, down) && joined(nodes, tm, up))
+                else if (joined(tr, down) && joined(tm, up))
                     c = up;
             }
             if (a.empty() && b.empty() && c.empty())

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 #include "diagram/reduce/lists/list_routines.h"
 #include "diagram/reduce/network_ops.h"
@@ -89,7 +90,7 @@ bool hasPostMarker(const std::string& member)
 
 // What one look at element T and node j knows.
 struct Scene {
-    const NodeList& nodes;
+    const NodeMembers& nodes;
     const VirtualComponentTable& table;
     std::string t;
     std::map<std::string, std::string> partner;  // "L◎", "L○", "L●"
@@ -120,12 +121,7 @@ struct Scene {
 
     bool someNodeHolds(const std::string& x, const std::string& y) const
     {
-        if (x.empty() || y.empty())
-            return false;
-        for (const NodeText& node : nodes)
-            if (nodeHolds(node, x) && nodeHolds(node, y))
-                return true;
-        return false;
+        return nodes.firstHoldingBoth(x, y) != 0;
     }
 
     // "A->○": A leads from the examined node to the node of T○.
@@ -157,11 +153,12 @@ std::string anchorOf(int scan, const Scene& scene)
 
 // The three-member node analysis: A and B besides the anchor, when both are
 // ends of two-terminal elements other than the virtual source.
-bool findBranches(const NodeText& node, const std::string& anchor, Scene& scene)
+bool findBranches(int node, const std::string& anchor, Scene& scene)
 {
-    if (!nodeHolds(node, anchor))
+    if (!scene.nodes.holds(node, anchor))
         return false;
-    std::vector<std::string> members = splitMembers(node);
+    const std::span<const std::string_view> held = scene.nodes.members(node);
+    std::vector<std::string_view> members(held.begin(), held.end());
     if (members.size() != 3)
         return false;
     for (auto it = members.begin(); it != members.end(); ++it) {
@@ -178,10 +175,10 @@ bool findBranches(const NodeText& node, const std::string& anchor, Scene& scene)
     return true;
 }
 
-bool blockHolds(const AttachmentBlock& block, const NodeText& node, const Scene& scene)
+bool blockHolds(const AttachmentBlock& block, int node, const Scene& scene)
 {
     if (block.scan == 1)
-        return nodeHolds(node, scene.value(block.test1)) && nodeHolds(node, scene.value(block.test2));
+        return scene.nodes.holds(node, scene.value(block.test1)) && scene.nodes.holds(node, scene.value(block.test2));
     return scene.reaches(block.test1) && scene.reaches(block.test2);
 }
 
@@ -234,14 +231,15 @@ bool mergeFirstShape(NodeList& nodes, VirtualComponentTable& table, int& counter
 {
     TextList elements;
     listThreeTerminalComponents(nodes, elements);
+    if (elements.empty())
+        return false;
+    const NodeMembers index(nodes);
     for (const std::string& t : elements) {
-        Scene scene{nodes, table, t, {}, {}, {}};
+        Scene scene{index, table, t, {}, {}, {}};
         for (const char* post : {"◎", "○", "●"}) {
             std::string& partner = scene.partner[std::string("L") + post];
-            for (const NodeText& node : nodes) {
-                if (!nodeHolds(node, t + post))
-                    continue;
-                std::vector<std::string> members = splitMembers(node);
+            for (int node : index.nodesHolding(t + post)) {
+                const std::vector<std::string> members = splitMembers(index.text(node));
                 if (members.size() != 2)
                     continue;
                 std::string q = getOtherOfPair(t + post, members);
@@ -249,7 +247,7 @@ bool mergeFirstShape(NodeList& nodes, VirtualComponentTable& table, int& counter
                     partner = q;
             }
         }
-        for (const NodeText& node : nodes) {
+        for (int node = 1; node <= index.size(); ++node) {
             int scan = 0;
             bool open = false;
             for (const AttachmentBlock& block : attachmentBlocks()) {

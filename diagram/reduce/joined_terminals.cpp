@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 #include "diagram/reduce/lists/list_routines.h"
 #include "diagram/reduce/network_ops.h"
 
 namespace {
-
-bool someNodeHoldsBoth(const NodeList& nodes, const std::string& a, const std::string& b)
-{
-    for (const NodeText& node : nodes)
-        if (nodeHolds(node, a) && nodeHolds(node, b))
-            return true;
-    return false;
-}
 
 bool isVirtual(const std::string& name)
 {
@@ -177,15 +170,21 @@ int reduceJoinedTerminals(NodeList& nodes, VirtualComponentTable& table, int& co
         merged = false;
         TextList list;
         listThreeTerminalComponents(nodes, list);
+        if (list.size() < 2)
+            break;
+        const NodeMembers index(nodes);
+        auto someNodeHoldsBoth = [&index](const std::string& a, const std::string& b) {
+            return index.firstHoldingBoth(a, b) != 0;
+        };
         for (int a = 1; a <= list.size() && !merged; ++a) {
             for (int b = a + 1; b <= list.size() && !merged; ++b) {
                 const std::string& i = list[a];
                 const std::string& j = list[b];
-                bool middles = someNodeHoldsBoth(nodes, i + "◎", j + "◎");
-                bool leftLeft = someNodeHoldsBoth(nodes, i + "○", j + "○");
-                bool rightRight = someNodeHoldsBoth(nodes, i + "●", j + "●");
-                bool leftRight = someNodeHoldsBoth(nodes, i + "○", j + "●");
-                bool rightLeft = someNodeHoldsBoth(nodes, i + "●", j + "○");
+                bool middles = someNodeHoldsBoth(i + "◎", j + "◎");
+                bool leftLeft = someNodeHoldsBoth(i + "○", j + "○");
+                bool rightRight = someNodeHoldsBoth(i + "●", j + "●");
+                bool leftRight = someNodeHoldsBoth(i + "○", j + "●");
+                bool rightLeft = someNodeHoldsBoth(i + "●", j + "○");
                 if (!middles || !((leftLeft && rightRight) || (leftRight && rightLeft)))
                     continue;
                 created.push_back(mergePair(nodes, table, counter, i, j, leftLeft));

@@ -17,8 +17,7 @@ std::string replaceInNode(std::string_view node, const Rename& r1, const Rename&
 
 void replaceInAll(NodeList& nodes, const Rename& r1, const Rename& r2, const Rename& r3)
 {
-    for (NodeText& node : nodes)
-        node = replaceInNode(node, r1, r2, r3);
+    replaceTerminalsInNodes(nodes, r1.from, r1.to, r2.from, r2.to, r3.from, r3.to);
 }
 
 double width(std::string_view name, const VirtualComponentTable& table)

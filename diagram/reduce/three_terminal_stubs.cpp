@@ -1,5 +1,7 @@
+#include <optional>
 #include <string>
 
+#include "analysis/network_text.h"
 #include "app/tables/text.h"
 #include "diagram/reduce/lists/list_routines.h"
 #include "diagram/reduce/network_ops.h"
@@ -10,19 +12,17 @@ namespace {
 
 // The stub of `anchor`: the other member of its two-member node, when that is
 // a two-terminal element's end whose far end is free and not the source.
-std::string stubAt(const NodeList& nodes, const std::string& anchor, bool sourceByName)
+std::string stubAt(const NodeMembers& nodes, const std::string& anchor, bool sourceByName)
 {
-    for (const NodeText& node : nodes) {
-        if (!nodeHolds(node, anchor))
-            continue;
-        std::vector<std::string> members = splitMembers(node);
+    for (int k : nodes.nodesHolding(anchor)) {
+        const std::span<const std::string_view> members = nodes.members(k);
         if (members.size() != 2)
             continue;
-        const std::string& d = members[0] == anchor ? members[1] : members[0];
+        const std::string_view d = members[0] == anchor ? members[1] : members[0];
         bool isSource = sourceByName ? dropLastChar(d) == VirtualSourceName : d == "拟电源1∧" || d == "拟电源1∨";
         if (isSource)
             return {};
-        return classifyFarEnd(nodes, d) == 1 ? d : std::string();
+        return classifyFarEnd(nodes, d) == 1 ? std::string(d) : std::string();
     }
     return {};
 }
@@ -68,9 +68,12 @@ int reduceThreeTerminalStubs(NodeList& nodes, VirtualComponentTable& table, int&
         folded = false;
         TextList elements;
         listThreeTerminalComponents(nodes, elements);
+        if (elements.empty())
+            break;
+        const NodeMembers index(nodes);
         for (const std::string& t : elements) {
-            const std::string stubs[3] = {stubAt(nodes, t + "◎", false), stubAt(nodes, t + "○", false),
-                                          stubAt(nodes, t + "●", false)};
+            const std::string stubs[3] = {stubAt(index, t + "◎", false), stubAt(index, t + "○", false),
+                                          stubAt(index, t + "●", false)};
             auto stubOn = [&](std::string_view post) -> const std::string& {
                 return post == "◎" ? stubs[0] : post == "○" ? stubs[1] : stubs[2];
             };
@@ -142,15 +145,18 @@ int extendThreeTerminalStubs(NodeList& nodes, VirtualComponentTable& table, int&
     bool extended = true;
     while (extended) {
         extended = false;
+        std::optional<NodeMembers> index;  // read when a record needs it
         const int count = table.size();
         for (int k = 1; k <= count; ++k) {
             VirtualComponent& r = table[k];
             const bool bang = text::contains(r.formula, "!");
             if (!bang && !text::contains(r.formula, "$"))
                 continue;
+            if (!index)
+                index.emplace(nodes);
             const std::string n = r.name;
-            const std::string u = stubAt(nodes, n + "∧", true);
-            const std::string v = stubAt(nodes, n + "∨", true);
+            const std::string u = stubAt(*index, n + "∧", true);
+            const std::string v = stubAt(*index, n + "∨", true);
             if (u.empty() == v.empty())
                 continue;
             const std::size_t mark = r.formula.find(bang ? "!" : "$");

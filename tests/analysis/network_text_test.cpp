@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "analysis/network_text.h"
+#include "app/tables/text.h"
 
 namespace {
 
@@ -146,6 +150,100 @@ TEST(NetworkTextTest, FindNodeHoldingUsesWholeMembers)
     EXPECT_EQ(findNodeHolding(nodes, "电阻1∧"), 1);
     EXPECT_EQ(findNodeHolding(nodes, "电阻3∧"), 0);
     EXPECT_EQ(findNodeHolding(nodes, ""), 0);
+}
+
+// A list where terminals lie on several nodes, twice on one node, beside
+// empty members and look-alike names, with many terminals so that the
+// index's probe paths run long: every answer must be that of nodeHolds.
+NodeList crowdedNodes()
+{
+    NodeList nodes;
+    for (int k = 0; k < 60; ++k) {
+        std::string node;
+        for (int m = 0; m < k % 7; ++m)
+            node += "电阻" + std::to_string((k * 13 + m * 7) % 90) + (m % 2 ? "∧|" : "∨|");
+        if (k % 5 == 0)
+            node += "双掷开关1∨||开关1∨|开关1∨|";
+        if (k % 11 == 3)
+            node += "|拟组件" + std::to_string(k) + "◎";  // no closing bar
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+TEST(NetworkTextTest, NodeMembersAnswersAsNodeHoldsDoes)
+{
+    const NodeList nodes = crowdedNodes();
+    const NodeMembers index(nodes);
+    ASSERT_EQ(index.size(), nodes.size());
+    std::vector<std::string> terminals = {"", "开关1∨", "双掷开关1∨", "开关1", "电阻1", "拟组件3◎", "拟组件14◎", "※§※"};
+    for (int n = 0; n < 90; ++n)
+        for (const char* marker : {"∧", "∨"})
+            terminals.push_back("电阻" + std::to_string(n) + marker);
+    for (int k = 1; k <= nodes.size(); ++k) {
+        const std::vector<std::string_view> members(index.members(k).begin(), index.members(k).end());
+        EXPECT_EQ(members, memberViews(nodes[k])) << k;
+        EXPECT_EQ(&index.text(k), &nodes[k]);
+    }
+    for (const std::string& t : terminals) {
+        std::vector<int> holding;
+        for (int k = 1; k <= nodes.size(); ++k) {
+            EXPECT_EQ(index.holds(k, t), nodeHolds(nodes[k], t)) << k << " " << t;
+            if (nodeHolds(nodes[k], t))
+                holding.push_back(k);
+        }
+        EXPECT_EQ(index.nodesHolding(t), holding) << t;
+        EXPECT_EQ(index.first(t), findNodeHolding(nodes, t)) << t;
+        for (const std::string& other : {std::string("开关1∨"), std::string("电阻21∧"), std::string("电阻34∨")}) {
+            int both = 0;
+            for (int k = 1; k <= nodes.size() && both == 0; ++k)
+                if (nodeHolds(nodes[k], t) && nodeHolds(nodes[k], other))
+                    both = k;
+            EXPECT_EQ(index.firstHoldingBoth(t, other), both) << t << " " << other;
+        }
+    }
+}
+
+TEST(NetworkTextTest, ReplacingInAllNodesRewritesAsEachNodeAlone)
+{
+    NodeList nodes = crowdedNodes();
+    for (const char* odd : {"", "|", "a||b|", "|a|", "a|b", "开关1∨", "双掷开关1∨|"})
+        nodes.append(odd);
+    struct Renames {
+        const char* o1; const char* n1; const char* o2; const char* n2; const char* o3; const char* n3;
+    };
+    const Renames renames[] = {
+        {"开关1∨", "拟组件2∧", "", "", "", ""},
+        {"电阻21∧", "", "电阻34∨", "X∧", "a", "b"},
+        {"", "Z", "", "", "", ""},  // changes nothing but the form of each node
+        {"电阻9", "Q", "关1∨", "P", "", ""},  // substrings of members only
+    };
+    for (const Renames& r : renames) {
+        NodeList expected = nodes;
+        for (NodeText& node : expected)
+            node = replaceTerminalsInNode(node, r.o1, r.n1, r.o2, r.n2, r.o3, r.n3);
+        NodeList rewritten = nodes;
+        replaceTerminalsInNodes(rewritten, r.o1, r.n1, r.o2, r.n2, r.o3, r.n3);
+        EXPECT_EQ(rewritten, expected) << r.o1;
+    }
+}
+
+TEST(NetworkTextTest, BuildNodeListKeepsNodeOrderThroughMerges)
+{
+    WireTable wires;
+    wires.append(wire("A∧", "B∧"));  // node 1
+    wires.append(wire("C∧", "D∧"));  // node 2
+    wires.append(wire("E∧", "F∧"));  // node 3
+    wires.append(wire("G∧", "H∧"));  // node 4
+    wires.append(wire("F∧", "B∧"));  // node 3 joins node 1
+    wires.append(wire("H∧", "C∧"));  // node 4 joins node 2
+    wires.append(wire("I∧", ""));    // an empty end starts a node with one member
+    wires.append(wire("D∧", "J∧"));  // joins what is now node 2
+    wires.append(wire("", ""));      // starts nothing
+    wires.append(wire("I∧", "A∧"));  // the later node joins the earlier
+    NodeList nodes;
+    buildNodeList(wires, nodes);
+    EXPECT_EQ(nodes, (NodeList{"A∧|B∧|E∧|F∧|I∧|", "C∧|D∧|G∧|H∧|J∧|"}));
 }
 
 }  // namespace

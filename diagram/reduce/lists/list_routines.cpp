@@ -71,13 +71,28 @@ double maxOfFive(double a, double b, double c, double d, double e)
 
 bool isPostTerminal(std::string_view member)
 {
-    return text::contains(member, "○") || text::contains(member, "◎") || text::contains(member, "●");
+    // "○", "◎" and "●" are E2 97 8B, E2 97 8E and E2 97 8F: one walk over the
+    // lead bytes finds any of them (four passes ask this of every node text
+    // on every round of the diagram's reduction).
+    static_assert(std::string_view("○") == "\xE2\x97\x8B" && std::string_view("◎") == "\xE2\x97\x8E" &&
+                  std::string_view("●") == "\xE2\x97\x8F");
+    for (std::size_t at = member.find('\xE2'); at != std::string_view::npos && at + 2 < member.size();
+         at = member.find('\xE2', at + 1)) {
+        const char third = member[at + 2];
+        if (member[at + 1] == '\x97' && (third == '\x8B' || third == '\x8E' || third == '\x8F'))
+            return true;
+    }
+    return false;
 }
 
 void listThreeTerminalComponents(const NodeList& nodes, TextList& out)
 {
     for (const NodeText& node : nodes) {
-        for (const std::string& member : splitMembers(node)) {
+        // Most nodes hold no post at all; a marker in a node text lies
+        // within one member, so the text tells without splitting it.
+        if (!isPostTerminal(node))
+            continue;
+        for (std::string_view member : memberViews(node)) {
             if (!isPostTerminal(member))
                 continue;
             std::string name = dropLastChar(member);

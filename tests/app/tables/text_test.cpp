@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/tables/text.h"
 
 namespace {
@@ -68,6 +73,49 @@ TEST(TextTest, NodeHoldsMatchesWholeMembersOnly)
     EXPECT_FALSE(nodeHolds("双掷开关1∨|电灯1∧|", "开关1∨"));
     EXPECT_FALSE(nodeHolds("理想电流表1∧|", "电流表1∧"));
     EXPECT_FALSE(nodeHolds("a|b|", ""));
+}
+
+TEST(TextTest, MemberWalksSplitLikeSplitMembers)
+{
+    const char* texts[] = {"", "|", "a|", "a|b|", "a||b|", "a|b", "|a|", "||", "开关1∨|双掷开关1∨|电灯1∧"};
+    const char* terminals[] = {"a", "b", "开关1∨", "双掷开关1∨", "电灯1∧", "电灯1", "∨", "a|", "|"};
+    for (const char* t : texts) {
+        const std::vector<std::string> split = splitMembers(t);
+        const std::vector<std::string_view> views = memberViews(t);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), split) << t;
+        for (const char* terminal : terminals) {
+            const bool member = std::find(split.begin(), split.end(), terminal) != split.end();
+            EXPECT_EQ(nodeHolds(t, terminal), member) << t << " / " << terminal;
+        }
+    }
+}
+
+TEST(TextTest, CharacterHelpersWalkBrokenTextByLeadBytes)
+{
+    // A lead byte claims its whole sequence even when that runs past the end
+    // or over other bytes; a stray continuation byte is a character of its own.
+    struct Case {
+        const char* in;
+        int count;
+        const char* last;
+        const char* dropped;
+        const char* fromSecond;
+    };
+    const Case cases[] = {
+        {"a\xE2\x88", 2, "\xE2\x88", "a", "\xE2\x88"},
+        {"\x88" "b", 2, "b", "\x88", "b"},
+        {"\xE2" "b", 1, "\xE2" "b", "", ""},
+        {"\xE2\xE2\x88\xA7", 2, "\xA7", "\xE2\xE2\x88", "\xA7"},
+        {"电\xF0", 2, "\xF0", "电", "\xF0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::charCount(c.in), c.count) << c.in;
+        EXPECT_EQ(text::lastChar(c.in), c.last) << c.in;
+        EXPECT_EQ(dropLastChar(c.in), c.dropped) << c.in;
+        EXPECT_EQ(text::midChars(c.in, 1), c.fromSecond) << c.in;
+        EXPECT_EQ(text::leftChars(c.in, 1) + c.fromSecond, c.in) << c.in;
+        EXPECT_EQ(text::characters(c.in).size(), static_cast<std::size_t>(c.count)) << c.in;
+    }
 }
 
 TEST(TextTest, FromDoubleUsesAtMostThirteenSignificantDigits)

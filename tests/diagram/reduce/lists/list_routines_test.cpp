@@ -72,6 +72,19 @@ TEST(MaxOfFiveTest, ALaterValueWinsOnlyBeyondTheTolerance)
     EXPECT_EQ(maxOfFive(earliest, 2.00000005, 2.0), earliest);
 }
 
+TEST(IsPostTerminalTest, FindsOnlyTheThreePostMarkers)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"变阻器1○", true}, {"变阻器1◎", true}, {"双掷开关1●", true}, {"○拟组件2", true},
+        {"电阻1∧|变阻器1◎|", true},  // a whole node text
+        {"电阻1∧", false}, {"电阻1∨", false}, {"◉", false}, {"◍", false}, {"◌", false},
+        {"\xE2\x97", false},  // a marker cut short
+        {"", false},
+    };
+    for (const auto& [text, post] : cases)
+        EXPECT_EQ(isPostTerminal(text), post) << text;
+}
+
 TEST(ListThreeTerminalComponentsTest, ListsEachPostOwnerOnceInFirstAppearanceOrder)
 {
     NodeList nodes{
