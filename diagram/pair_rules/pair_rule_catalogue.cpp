@@ -94,7 +94,7 @@ constexpr PairRule catalogueRows[] = {
          expr(w(A), w(B), add, k(0.75), add),
          expr(h(B), h(A), add, k(0.125), add),
          formula(nameA, "◎κ", nameB, "○"),
-         kindIf("左+右", all(W(L, C), W(R, R)), "右+右"), outer(postA(C), postB(L))),
+         kindIf("右+右", all(W(L, C), W(R, R)), "左+右"), outer(postA(C), postB(L))),
     rule(11, "κ",
          all(W(R, C), W(L, L)),
          all(W(L, C), W(R, L)),
