@@ -6,11 +6,12 @@
 #include <unordered_map>
 
 #include "app/tables/kinds.h"
+#include "app/tables/limits.h"
 #include "app/tables/text.h"
 
 namespace {
 
-namespace lim = experiment_limits;
+namespace lim = limits;
 
 // What every component of one kind may hold.
 struct KindRule {
@@ -74,39 +75,6 @@ int positiveNumber(std::string_view digits)
     return value <= lim::MaxNameNumber ? value : 0;
 }
 
-bool isValidUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > s.size())
-            return false;
-        if (length == 2 && c < 0xC2)
-            return false;  // overlong
-        unsigned codePoint = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (d & 0x3F);
-        }
-        if ((length == 3 && codePoint < 0x800) || (length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
-}
-
-bool hasControlCharacter(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F)
-            return true;
-    return false;
-}
-
 bool withinCoordinates(int v)
 {
     return v >= -lim::MaxCoordinate && v <= lim::MaxCoordinate;
@@ -123,8 +91,10 @@ std::string componentPlace(int index, const ComponentRecord& c)
 }
 
 // Values that formulas divide by must not be zero; nothing may be negative
-// where the program only ever stores a magnitude.
-std::string checkValues(int index, const ComponentRecord& c, const KindRule& rule)
+// where the program only ever stores a magnitude; and nothing may lie
+// outside what the parameter dialog accepts, so that the analysis never
+// computes an infinite current or ratio.
+std::string checkValues(int index, const ComponentRecord& c)
 {
     const std::string where = componentPlace(index, c);
     for (double v : {c.voltage, c.resistance, c.ratedCurrent, c.ratedVoltage, c.ratedPower, c.measuredCurrent,
@@ -156,7 +126,14 @@ std::string checkValues(int index, const ComponentRecord& c, const KindRule& rul
         return where + "的颜色值无效。";
     if (k == kind::Multimeter && (c.voltage < 0 || c.voltage > 360))
         return where + "的指针位置无效。";
-    (void)rule;
+    // Resistances and rated values are 0 or typed values above 1e-7.
+    if (!lim::isValueInRange(c.voltage) || !lim::isZeroOrPositiveValue(c.resistance) ||
+        !lim::isZeroOrPositiveValue(c.ratedCurrent) || !lim::isZeroOrPositiveValue(c.ratedVoltage) ||
+        !lim::isZeroOrPositiveValue(c.ratedPower))
+        return where + "的数值超出了程序的范围。";
+    // A motor's resistance is its rated voltage squared over its rated power.
+    if (k == kind::Motor && !lim::isPositiveValue(c.ratedVoltage * c.ratedVoltage / c.ratedPower))
+        return where + "的额定值算出的电阻超出了程序的范围。";
     return {};
 }
 
@@ -166,11 +143,12 @@ std::string checkComponent(int index, const ComponentRecord& c)
     const KindRule* rule = ruleOf(c.kind);
     if (!rule)
         return where + "的类别“" + c.kind + "”不是本程序的元件类别。";
-    if (!isValidUtf8(c.name) || !isValidUtf8(c.label) || hasControlCharacter(c.name) || hasControlCharacter(c.label))
+    if (!lim::isValidUtf8(c.name) || lim::hasControlCharacter(c.name) ||
+        lim::labelProblem(c.label) == lim::LabelProblem::InvalidCharacter)
         return where + "的名称或标签含有无效字符。";
     if (componentNameNumber(c.kind, c.name) == 0)
         return where + "的名称“" + c.name + "”不是“" + c.kind + "”类元件的名称（名称由类别和编号组成）。";
-    if (c.label.empty() || text::charCount(c.label) > lim::MaxLabelCharacters)
+    if (lim::labelProblem(c.label) != lim::LabelProblem::None)
         return componentPlace(index, c) + "的标签为空或过长。";
     if (c.state < rule->stateMin || c.state > rule->stateMax)
         return componentPlace(index, c) + "的状态值" + text::fromInt(c.state) + "超出了该类元件的范围（" +
@@ -182,7 +160,7 @@ std::string checkComponent(int index, const ComponentRecord& c)
     for (int v : {c.x, c.y, c.probe1X, c.probe1Y, c.probe2X, c.probe2Y})
         if (!withinCoordinates(v))
             return componentPlace(index, c) + "的位置超出了范围。";
-    return checkValues(index, c, *rule);
+    return checkValues(index, c);
 }
 
 std::string checkWire(const char* tableName, int index, const WireRecord& w, bool freeWire,
@@ -205,6 +183,8 @@ std::string checkWire(const char* tableName, int index, const WireRecord& w, boo
             return where + "游离导线应有且只有一个空端。";
     } else if (w.endA.empty() || w.endB.empty()) {
         return where + "导线缺少端点。";
+    } else if (w.endA == w.endB) {
+        return where + "导线的两端接在同一个接线柱上。";
     }
     for (const std::string* end : {&w.endA, &w.endB})
         if (!end->empty() && !validEnd(*end))
@@ -265,7 +245,7 @@ std::string checkExperimentContent(const ExperimentContent& content)
 {
     if (content.components.size() > lim::MaxComponents)
         return "实验中的元件数超过了上限。";
-    if (content.wires.size() > lim::MaxWires || content.freeWires.size() > lim::MaxWires)
+    if (content.wires.size() + content.freeWires.size() > lim::MaxWires)
         return "实验中的导线数超过了上限。";
     long long points = 0;
     for (const auto* table : {&content.wires, &content.freeWires})

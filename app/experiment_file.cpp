@@ -25,7 +25,7 @@ int readExperimentFile(const std::string& path, std::string_view key, Experiment
         message = opening + "文件不存在或不能读取。";
         return 0;
     }
-    if (bytes->size() > experiment_limits::MaxTextBytes + 8) {
+    if (bytes->size() > limits::MaxTextBytes + 8) {
         message = opening + "实验文件过大。";
         return 0;
     }

@@ -11,7 +11,20 @@
 
 namespace {
 
-namespace lim = experiment_limits;
+namespace lim = limits;
+
+// The largest text the limits allow, field by field, stays below the text
+// limit, so the editor can never make a bench that saves into a text the
+// reader refuses for its size.
+constexpr std::size_t LongestName = 15 + 7;               // "理想电流计" + 1000000
+constexpr std::size_t LongestLabel = 4 * lim::MaxLabelCharacters;  // 4-byte characters
+constexpr std::size_t LongestComponentLine = LongestName + LongestLabel + 9 + 11 * 11 + 8 * 24 + 21;
+constexpr std::size_t LongestWireLine = 2 * (LongestName + 6) + 8 + 5 + 5;
+constexpr std::size_t LongestPoint = 2 * 8 + 2;
+static_assert(lim::MaxComponents * LongestComponentLine + lim::MaxWires * LongestWireLine +
+                      lim::MaxPointsInAll * LongestPoint + 1000 <
+                  lim::MaxTextBytes,
+              "a bench within the limits must save into a text within the text limit");
 
 constexpr std::string_view Header = "Zirkelow实验文件";
 constexpr std::string_view ComponentsKey = "元件";

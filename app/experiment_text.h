@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/tables/limits.h"
 #include "app/tables/records.h"
 
 // The workbench as an experiment file stores it.
@@ -19,25 +20,15 @@ struct ExperimentContent {
 
 inline constexpr int ExperimentFormatVersion = 1;
 
-// Limits that a file must keep; beyond them it is refused before anything
-// is allocated for it.
-namespace experiment_limits {
-inline constexpr int MaxComponents = 5000;
-inline constexpr int MaxWires = 20000;              // per wire table
-inline constexpr int MaxPointsPerWire = 20000;
-inline constexpr long long MaxPointsInAll = 2000000;
-inline constexpr int MaxCoordinate = 1000000;       // |x|, |y| of components, probes, points
-inline constexpr int MaxLabelCharacters = 256;
-inline constexpr int MaxNameNumber = 1000000;
-inline constexpr std::size_t MaxTextBytes = 64u << 20;
-}  // namespace experiment_limits
 
 // The text of the given content / of the workbench tables.
 std::string buildExperimentText(const ExperimentContent& content);
 std::string buildExperimentText();
 
 // Reads a text into `out` (replaced as a whole) and checks every value
-// (experiment_check.h). Returns 1 when the text is a valid experiment,
+// (experiment_check.h) against the limits of the workbench
+// (app/tables/limits.h); a count beyond them is refused before anything is
+// allocated for it. Returns 1 when the text is a valid experiment,
 // 0 otherwise with a message for the user in `message`; `out` then holds
 // whatever was read before the problem.
 int readExperimentText(std::string_view text, ExperimentContent& out, std::string& message);

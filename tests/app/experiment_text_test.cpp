@@ -218,6 +218,38 @@ TEST_F(ExperimentTextTest, DamagedAndHostileTextsAreRefusedAndChangeNothing)
         {"huge component count", [] { return replaced(validText(), "元件\t17", "元件\t99999999"); }, "上限"},
         {"bad escape", [] { return replaced(validText(), "R\\\\1", "R\\q1"); }, "第"},
         {"garbage after the end", [] { return validText() + "x"; }, "第"},
+        // Nothing the editor can never make: values past what the parameter
+        // dialog accepts, which the analysis could not compute with.
+        {"source at the largest double",
+         [] { return withComponent(1, [](auto& c) { c.voltage = 1.7e308; c.resistance = 9e-7; }); }, "超出了程序的范围"},
+        {"source of 1e10 V", [] { return withComponent(1, [](auto& c) { c.voltage = 1e10; }); }, "超出了程序的范围"},
+        {"internal resistance just above 0",
+         [] { return withComponent(1, [](auto& c) { c.resistance = 5e-8; }); }, "超出了程序的范围"},
+        {"lamp of 1e10 ohm", [] { return withComponent(4, [](auto& c) { c.resistance = 1e10; }); }, "超出了程序的范围"},
+        {"meter rated at 1e10 A", [] { return withComponent(10, [](auto& c) { c.ratedCurrent = 1e10; }); }, "超出了程序的范围"},
+        {"motor whose rated values give no resistance",
+         [] { return withComponent(9, [](auto& c) { c.ratedVoltage = 2e-7; c.ratedPower = 1e6; }); }, "算出的电阻"},
+        {"motor whose rated values give too much resistance",
+         [] { return withComponent(9, [](auto& c) { c.ratedVoltage = 1e9; }); }, "算出的电阻"},
+        {"label of 257 characters",
+         [] {
+             return withComponent(4, [](auto& c) {
+                 c.label.clear();
+                 for (int i = 0; i < 257; ++i)
+                     c.label += "灯";
+             });
+         },
+         "标签为空或过长"},
+        {"wire from a terminal to itself", [] { return replaced(validText(), "电源1∧\t电灯1∧", "电灯1∧\t电灯1∧"); },
+         "同一个接线柱"},
+        {"more wires in both tables than a file holds",
+         [] {
+             auto e = everyKindWorkbench(3);
+             while (e.wires.size() + e.freeWires.size() <= 20000)
+                 e.freeWires.append(e.freeWires[1]);
+             return buildExperimentText(e);
+         },
+         "导线数超过了上限"},
     };
     for (const auto& c : cases) {
         placeSomething();
