@@ -20,16 +20,18 @@ std::string encipherExperimentText(std::string_view text, std::string_view key)
 int readExperimentFile(const std::string& path, std::string_view key, ExperimentContent& out, std::string& message)
 {
     const std::string opening = "无法打开实验文件“" + path + "”。\r\n";
-    auto bytes = platform::readFile(path);
-    if (!bytes) {
-        message = opening + "文件不存在或不能读取。";
-        return 0;
-    }
-    if (bytes->size() > limits::MaxTextBytes + 8) {
+    // The cipher adds at most one block of padding to the longest text.
+    platform::Bytes bytes;
+    const platform::ReadStatus read = platform::readFile(path, limits::MaxTextBytes + 8, bytes);
+    if (read == platform::ReadStatus::TooLarge) {
         message = opening + "实验文件过大。";
         return 0;
     }
-    auto text = platform::desDecryptEcb(key, *bytes);
+    if (read != platform::ReadStatus::Read) {
+        message = opening + "文件不存在或不能读取。";
+        return 0;
+    }
+    auto text = platform::desDecryptEcb(key, bytes);
     if (!text) {
         message = opening + "这不是Zirkelow实验文件，或者文件已经损坏，或者它是用另一个密钥保存的。";
         return 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "app/experiment_file.h"
 #include "app/tables/workbench_tables.h"
 #include "experiment_fixtures.h"
@@ -83,6 +87,33 @@ TEST_F(ExperimentFileTest, UnreadableForeignAndWronglyKeyedFilesAreRefusedWithTh
     ExperimentContent out;
     std::string message;
     EXPECT_EQ(readExperimentFile(good, "otherkey", out, message), 1) << message;
+}
+
+TEST_F(ExperimentFileTest, OnlyARegularFileOfAnExperimentsSizeIsRead)
+{
+    // Sparse files: their size is what counts, and they are never read.
+    const std::string huge = folder.file("huge.aie");
+    const std::string justOver = folder.file("just over.aie");  // the longest text and a block of padding, and 1
+    for (const auto& [path, size] : {std::pair{huge, 3ull << 30}, std::pair{justOver, (64ull << 20) + 9}}) {
+        ASSERT_TRUE(platform::writeFile(path, ""));
+        std::filesystem::resize_file(path, size);
+    }
+    const std::string pipe = folder.file("pipe.aie");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {huge, "实验文件过大。"},
+        {justOver, "实验文件过大。"},
+        {pipe, "不能读取"},                     // without waiting for a writer
+        {"/dev/zero", "不能读取"},
+        {folder.path(), "不能读取"},
+    };
+    for (const auto& [path, reason] : cases) {
+        ExperimentContent out;
+        std::string message;
+        EXPECT_EQ(readExperimentFile(path, experimentKey(), out, message), 0) << path;
+        EXPECT_NE(message.find(reason), std::string::npos) << path << ": " << message;
+    }
 }
 
 TEST_F(ExperimentFileTest, FailedWriteIsReportedAndKeepsTheOldFile)

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -102,4 +107,79 @@ TEST(ProgramFiles, ProgramFolderHoldsTheRunningProgram)
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(fileExists(folder + "/test_platform"));
     EXPECT_TRUE(std::filesystem::is_directory(userDataFolder()));
+}
+
+TEST_F(Files, ReadingChecksTheSizeFirstAndOpensOnlyRegularFiles)
+{
+    const std::string file = path("ten.bin");
+    ASSERT_TRUE(writeFile(file, "0123456789"));
+    Bytes out = "stale";
+    EXPECT_EQ(readFile(file, 10, out), ReadStatus::Read);
+    EXPECT_EQ(out, "0123456789");
+    EXPECT_EQ(readFile(file, 9, out), ReadStatus::TooLarge);
+    EXPECT_EQ(out, "");
+
+    // A huge file is refused by its size alone: it is never read (sparse,
+    // so it costs the test no disk space).
+    const std::string huge = path("huge.bin");
+    ASSERT_TRUE(writeFile(huge, ""));
+    std::filesystem::resize_file(huge, 3ull << 30);
+    EXPECT_EQ(readFile(huge, 64u << 20, out), ReadStatus::TooLarge);
+
+    // A pipe without a writer would block a plain open; a device would never
+    // end; a folder is no file.
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& notAFile : {pipe, std::string("/dev/zero"), dir.path().toStdString(), path("missing")}) {
+        EXPECT_EQ(readFile(notAFile, 1000, out), ReadStatus::Unreadable) << notAFile;
+        EXPECT_EQ(readFile(notAFile), std::nullopt) << notAFile;
+    }
+}
+
+TEST_F(Files, WritingKeepsPermissionsAndWritesThroughALink)
+{
+    const std::string file = path("kept.aie");
+    ASSERT_TRUE(writeFile(file, "old"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    const std::string link = path("link.aie");
+    std::filesystem::create_symlink(file, link);
+    ASSERT_TRUE(writeFile(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+using FilesDeathTest = Files;
+
+TEST_F(FilesDeathTest, ASaveStoppedBeforeTheRenameLeavesTheOldFileAndNothingElse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = path("实验.aie");
+    ASSERT_TRUE(writeFile(file, "old contents"));
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString()))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+
+    // The program is killed after the new contents are written and before
+    // they take the file's name.
+    EXPECT_EXIT(
+        {
+            writeFileBeforeRename() = [] { std::_Exit(3); };
+            writeFile(file, std::string(1 << 20, 'x'));
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_EQ(readFile(file), "old contents");
+    EXPECT_EQ(entries(), before);
+
+    // And a save that works leaves only the file.
+    ASSERT_TRUE(writeFile(file, "new contents"));
+    EXPECT_EQ(readFile(file), "new contents");
+    EXPECT_EQ(entries(), before);
 }
