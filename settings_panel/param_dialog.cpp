@@ -1,9 +1,11 @@
 #include "settings_panel/param_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analyze.h"
 #include "app/tables/kinds.h"
+#include "app/tables/limits.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
@@ -51,6 +53,27 @@ void refuse(std::string_view message, std::string_view caption, bool information
 void refuseInfo(std::string_view message) { refuse(message, "提示：", true); }
 
 std::string panelLabel() { return settingsPanel()[panel::NameField].text; }
+
+// A typed value beyond what the bench may hold (and a file may store) is
+// refused; below the limit every current and ratio the analysis computes
+// stays finite.
+bool refusedAsTooLarge(double v)
+{
+    if (v <= limits::MaxValue)
+        return false;
+    refuseInfo("数值不能大于" + text::fromDouble(limits::MaxValue) + "，请重新输入。");
+    return true;
+}
+
+// A motor's resistance follows from its rated values; one that is not a
+// value the bench may hold refuses the input that made it.
+bool refusedAsMotorResistance(double ratedVoltage, double ratedPower)
+{
+    if (limits::isPositiveValue(ratedVoltage * ratedVoltage / ratedPower))
+        return false;
+    refuseInfo(panelLabel() + "的额定电压和额定功率算出的电阻超出了范围，请重新输入。");
+    return true;
+}
 
 void showField(std::string_view field, std::string text)
 {
@@ -172,8 +195,13 @@ void applyCells(ComponentRecord& c, const std::string& t, double v, int maxCells
     if (v - 1.0 < -Tolerance)
         return refuse(Retype, "提示", false);
     // The EMF follows the whole number of cells the source gets, and the
-    // field shows that number, so the two always agree.
-    const int cells = static_cast<int>(std::trunc(text::leadingNumber(t)));
+    // field shows that number, so the two always agree. A number within 1e-7
+    // of a whole number is that number (0.9999999 cells is one cell, not
+    // none); any other fraction is cut off.
+    const double typed = text::leadingNumber(t);
+    const double nearest = std::round(typed);
+    const int cells = std::clamp(static_cast<int>(std::fabs(typed - nearest) <= Tolerance ? nearest : std::trunc(typed)),
+                                 1, maxCells);
     c.state = cells + stateBase;
     sourceEmf = voltsPerCell * cells;
     c.voltage = sourceEmf;
@@ -194,8 +222,16 @@ void applyTyped(ComponentRecord& c, const std::string& t)
     const bool valueOk = v > Tolerance;
 
     if (mode == Name) {
-        if (blankFree.empty())
+        switch (limits::labelProblem(blankFree)) {
+        case limits::LabelProblem::Empty:
             return refuseInfo("元件名称不能为空，请重新输入。");
+        case limits::LabelProblem::TooLong:
+            return refuseInfo("元件名称不能超过" + text::fromInt(limits::MaxLabelCharacters) + "个字符，请重新输入。");
+        case limits::LabelProblem::InvalidCharacter:
+            return refuseInfo("元件名称含有无效字符，请重新输入。");
+        case limits::LabelProblem::None:
+            break;
+        }
         c.label = blankFree;
         c.labelIsAscii = isAsciiText(c.label);
         showField(panel::NameField, c.label);
@@ -207,6 +243,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
             return refuseInfo(panelLabel() + "电压不能为零，请重新输入。");
         if (!valueOk)
             return refuse(Retype, "提示", true);
+        if (refusedAsTooLarge(v))
+            return;
         c.voltage = v;
         sourceEmf = v;
         showField(panel::VoltageField, t);
@@ -215,6 +253,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
             return refuseInfo(c.name + "电阻不能为零，请重新输入。");
         if (!valueOk)
             return refuse(Retype, "提示", true);
+        if (refusedAsTooLarge(v))
+            return;
         c.resistance = v;
         showField(panel::ResistanceField, trimmed);
     } else if (mode == SourceResistance) {
@@ -225,6 +265,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
         } else {
             if (!valueOk)
                 return refuse(Retype, "提示", true);
+            if (refusedAsTooLarge(v))
+                return;
             c.resistance = v;
             sourceInternalResistance = v;
             showField(panel::ResistanceField, trimmed, PanelRed);
@@ -236,6 +278,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
         } else {
             if (!valueOk)
                 return refuse(Retype, "提示", true);
+            if (refusedAsTooLarge(v))
+                return;
             makeNonIdeal(c, v);
             showField(panel::ResistanceField, trimmed, PanelRed);
         }
@@ -246,6 +290,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
         } else {
             if (!valueOk)
                 return refuse(Retype, "提示", false);
+            if (refusedAsTooLarge(v))
+                return;
             makeNonIdeal(c, v);
             showField(panel::ResistanceField, t, PanelRed);
         }
@@ -254,17 +300,22 @@ void applyTyped(ComponentRecord& c, const std::string& t)
             return refuseInfo(panelLabel() + "额定电压不能为零，请重新输入。");
         if (!valueOk)
             return refuse(Retype, "提示", true);
+        // A rated power of 0 never reaches the workbench, but it must not
+        // divide here.
+        const bool motor = c.kind == kind::Motor && c.ratedPower > Tolerance;
+        if (refusedAsTooLarge(v) || (motor && refusedAsMotorResistance(v, c.ratedPower)))
+            return;
         c.ratedVoltage = v;
         showField(panel::RatedVoltageField, trimmed);
-        // A motor's resistance follows from its rated values; a rated power
-        // of 0 never reaches the workbench, but it must not divide here.
-        if (c.kind == kind::Motor && c.ratedPower > Tolerance)
+        if (motor)
             c.resistance = c.ratedVoltage * c.ratedVoltage / c.ratedPower;
     } else if (mode == RatedCurrent) {
         if (blankFree == "0")
             return refuseInfo(panelLabel() + "额定电流不能为零，请重新输入。");
         if (!valueOk)
             return refuse(Retype, "提示", true);
+        if (refusedAsTooLarge(v))
+            return;
         c.ratedCurrent = v;
         showField(panel::RatedCurrentField, trimmed);
     } else if (mode == RatedPower) {
@@ -272,6 +323,8 @@ void applyTyped(ComponentRecord& c, const std::string& t)
             return refuseInfo(panelLabel() + "额定功率不能为零，请重新输入。");
         if (!valueOk)
             return refuse(Retype, "提示", true);
+        if (refusedAsTooLarge(v) || refusedAsMotorResistance(c.ratedVoltage, v))
+            return;
         c.resistance = c.ratedVoltage * c.ratedVoltage / v;
         c.ratedPower = v;
         showField(panel::RatedCurrentField, trimmed);
@@ -396,7 +449,8 @@ void onParamDialogOkClick()
     const std::string& mode = parameterDialogTitle;
 
     if (mode == DiodeColor) {
-        const int i = std::max(d.comboIndex, 0);
+        // Only the three entries are colours.
+        const int i = std::clamp(d.comboIndex, 0, 2);
         c.voltage = static_cast<double>(i);
         showField(panel::VoltageField, diodeColorName(c.voltage));
         redrawWorkbench(0);

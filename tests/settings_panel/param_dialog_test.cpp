@@ -90,6 +90,12 @@ struct RefusalCase {
 TEST_F(ParamDialogTest, EveryRefusalShowsItsMessageAndKeepsTheDialogOpen)
 {
     const char* retype = "输入内容不正确，请重新输入。";
+    // What a saved experiment could not hold, or the analysis not compute with.
+    const char* tooLarge = "数值不能大于1000000000，请重新输入。";
+    const char* motorResistance = "马达的额定电压和额定功率算出的电阻超出了范围，请重新输入。";
+    std::string longLabel;
+    for (int i = 0; i < 257; ++i)
+        longLabel += i % 2 ? "灯" : "a";
     const RefusalCase cases[] = {
         {lamp(), Name, "   ", "元件名称不能为空，请重新输入。", "提示：", Info},
         {source(), SourceVoltage, " 0 ", "电池组电压不能为零，请重新输入。", "提示：", Info},
@@ -115,6 +121,20 @@ TEST_F(ParamDialogTest, EveryRefusalShowsItsMessageAndKeepsTheDialogOpen)
         {source(6, 4), StorageCells, "0", "电池数不能为零，请重新输入。", "提示：", Info},
         {source(6, 4), StorageCells, "4", "电池数不能大于3，请重新输入。", "提示：", Info},
         {source(6, 4), StorageCells, "-1", retype, "提示", Plain},
+        {lamp(), Name, longLabel.c_str(), "元件名称不能超过256个字符，请重新输入。", "提示：", Info},
+        {lamp(), Name, "台\t灯", "元件名称含有无效字符，请重新输入。", "提示：", Info},
+        {lamp(), Name, "\xe5\x8f", "元件名称含有无效字符，请重新输入。", "提示：", Info},
+        {source(), SourceVoltage, "1e302", tooLarge, "提示：", Info},
+        {lamp(), Resistance, "1000000001", tooLarge, "提示：", Info},
+        {source(), SourceResistance, "2e9", tooLarge, "提示：", Info},
+        {make("单流表", "电流表1", "电流表1", 0, 0, 0.2, 1), AmmeterResistance, "1e300", tooLarge, "提示：", Info},
+        {make("单压表", "理想电压表1", "电压表1"), VoltmeterResistance, "5e9", tooLarge, "提示：", Info},
+        {lamp(), RatedVoltage, "1e10", tooLarge, "提示：", Info},
+        {make("单流计", "理想电流计1", "检流计", 0, 0, 0, 0.003), RatedCurrent, "1e10", tooLarge, "提示：", Info},
+        {motor(), RatedPower, "1e200", tooLarge, "提示：", Info},
+        // V² / P of a motor: 1e18 / 2 ohms, and 36 / 1e9 ohms.
+        {motor(), RatedVoltage, "1000000000", motorResistance, "提示：", Info},
+        {motor(), RatedPower, "1e9", motorResistance, "提示：", Info},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " / " + c.typed);
@@ -243,6 +263,24 @@ TEST_F(ParamDialogTest, AcceptedInputChangesTheRecordAndFieldThenAnalysesOrRedra
              EXPECT_DOUBLE_EQ(sourceEmf, 3.0);
          },
          0},
+        // Within 1e-7 of a whole number is that number: 0.9999999 cells are
+        // one cell, not none (a source without EMF, of another sub-type).
+        {"nearly one dry cell", source(4, 6), DryCells, "0.9999999", VoltageField, "1", std::nullopt,
+         [](const ComponentRecord& c) {
+             EXPECT_EQ(c.state, 1);
+             EXPECT_DOUBLE_EQ(c.voltage, 1.5);
+         },
+         0},
+        {"nearly three storage cells", source(5, 2), StorageCells, "2.99999995", VoltageField, "3", std::nullopt,
+         [](const ComponentRecord& c) {
+             EXPECT_EQ(c.state, 7);
+             EXPECT_DOUBLE_EQ(sourceEmf, 6.0);
+         },
+         0},
+        {"just over four dry cells", source(1, 1.5), DryCells, "4.00000009", VoltageField, "4", std::nullopt,
+         [](const ComponentRecord& c) { EXPECT_EQ(c.state, 4); }, 0},
+        {"the largest resistance", lamp(), Resistance, "1000000000", ResistanceField, "1000000000", std::nullopt,
+         [](const ComponentRecord& c) { EXPECT_DOUBLE_EQ(c.resistance, 1e9); }, 1},
         {"two storage cells", source(7, 6), StorageCells, "2", VoltageField, "2", std::nullopt,
          [](const ComponentRecord& c) {
              EXPECT_EQ(c.state, 6);
