@@ -7,6 +7,7 @@
 
 #include "analysis/circuit_model.h"
 #include "app/tables/kinds.h"
+#include "app/tables/limits.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
@@ -68,8 +69,9 @@ void liftProbes(ComponentRecord& meter)
         freeWireTable.append(std::move(w));
     }
     wireTable = std::move(kept);
-    meter.probe1Y -= 25;
-    meter.probe2Y -= 25;
+    // Never past the edge of the bench, which a saved file must keep.
+    meter.probe1Y = std::max(meter.probe1Y - 25, -limits::MaxCoordinate);
+    meter.probe2Y = std::max(meter.probe2Y - 25, -limits::MaxCoordinate);
 }
 
 bool hasProbeContact(const char* probe)

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/tables/kinds.h"
+#include "app/tables/limits.h"
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 
@@ -81,14 +82,27 @@ ComponentRecord makeComponentRecord(std::string_view kind, int n, int pressX, in
     return c;
 }
 
-std::string_view placementRefusalMessage(std::string_view kind)
+std::string placementRefusalMessage(std::string_view kind)
 {
-    if (kind == kind::Source)
-        return "程序目前只支持一套电源的实验，您可以随意更改电源类型或设置参数。";
-    if (kind == kind::Multimeter)
-        return "程序目前只支持一个多用表的实验。";
-    if (kind == kind::Diode)
+    const KindDefaults* d = kindDefaults(kind);
+    const int counter = kindCounterIndex(kind);
+    if (!d || counter == 0)
+        return {};
+    if (componentTable.size() >= limits::MaxComponents)
+        return "实验区的元件已达到" + text::fromInt(limits::MaxComponents) + "个，不能再放置元件。";
+    if (d->singleInstance) {
+        if (kindCounters[counter] == 0)
+            return {};
+        if (kind == kind::Source)
+            return "程序目前只支持一套电源的实验，您可以随意更改电源类型或设置参数。";
+        if (kind == kind::Multimeter)
+            return "程序目前只支持一个多用表的实验。";
         return "程序目前只支持一个二极管的实验。";
+    }
+    // Names carry numbers up to a limit; a larger one could not be saved.
+    if (kindCounters[counter] >= limits::MaxNameNumber)
+        return std::string(d->labelPrefix) + "的编号已经用完（最大为" + text::fromInt(limits::MaxNameNumber) +
+               "），不能再放置。";
     return {};
 }
 
@@ -96,16 +110,13 @@ int placeComponent(std::string_view kind, int pressX, int pressY)
 {
     const KindDefaults* d = kindDefaults(kind);
     const int counter = kindCounterIndex(kind);
-    if (!d || counter == 0)
+    if (!d || counter == 0 || !placementRefusalMessage(kind).empty())
         return 0;
     int& count = kindCounters[counter];
-    if (d->singleInstance) {
-        if (count != 0)
-            return 0;
+    if (d->singleInstance)
         count = 1;
-    } else {
+    else
         ++count;
-    }
     if (kind == kind::Source) {
         sourceEmf = 6.0;
         sourceInternalResistance = 0.0;

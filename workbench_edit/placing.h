@@ -31,12 +31,14 @@ std::function<int()>& multimeterOffsetSource();
 // (pressX, pressY). K must be a placing kind.
 ComponentRecord makeComponentRecord(std::string_view kind, int n, int pressX, int pressY);
 
-// The message shown when a second source, multimeter or diode is placed.
-std::string_view placementRefusalMessage(std::string_view kind);
+// Why a component of the kind cannot be placed now, as the message shown:
+// a second source, multimeter or diode, a full workbench, or a kind whose
+// numbers are used up. Empty when it can be placed.
+std::string placementRefusalMessage(std::string_view kind);
 
 // Places a component of the kind at the press point: advances the kind's
 // counter, appends the record (and a motor or bell record), keeps the source
 // and multimeter values in step and sets experimentModified. Returns the new
-// component's index, or 0 when the kind may be placed only once and is
-// already there (nothing changes then).
+// component's index, or 0 when placementRefusalMessage refuses it (nothing
+// changes then).
 int placeComponent(std::string_view kind, int pressX, int pressY);

@@ -1,14 +1,17 @@
 #include "workbench_edit/pointer_move.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "analysis/analyze.h"
 #include "app/tables/kinds.h"
+#include "app/tables/limits.h"
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
 #include "settings_panel/panel_controls.h"
+#include "workbench_edit/bench_room.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/probe_contact.h"
 #include "workbench_edit/tool_box.h"
@@ -48,16 +51,31 @@ int offset(int d, double a, double b)
 void moveWhole(Table<WirePoint>& points, int dx, int dy)
 {
     for (WirePoint& p : points) {
-        p.x += dx;
-        p.y += dy;
+        p.x = clampToBench(static_cast<long long>(p.x) + dx);
+        p.y = clampToBench(static_cast<long long>(p.y) + dy);
     }
 }
 
-Table<WirePoint> stretchedAndSmoothed(const Table<WirePoint>& points, Stretch how, int dx, int dy, int g = 0)
+// The stretched path, smoothed into at most maxCount points: a wire whose
+// far end lies far away is sampled more coarsely instead of growing.
+Table<WirePoint> stretchedAndSmoothed(const Table<WirePoint>& points, Stretch how, int dx, int dy, int maxCount,
+                                      int g = 0)
 {
+    Table<WirePoint> stretched = stretchPoints(points, how, dx, dy, g);
+    clampToBench(stretched);
     Table<WirePoint> result;
-    smoothWirePath(stretchPoints(points, how, dx, dy, g), result);
+    smoothWirePath(stretched, result, maxCount);
     return result;
+}
+
+// Replaces a wire's points by the stretched ones, within the room the bench
+// has for them; `pointsInAll` follows.
+void stretchWire(WireRecord& w, const Table<WirePoint>& from, Stretch how, int dx, int dy, long long& pointsInAll,
+                 int g = 0)
+{
+    const int before = w.points.size();
+    w.points = stretchedAndSmoothed(from, how, dx, dy, wirePointRoom(pointsInAll, before), g);
+    pointsInAll += w.points.size() - before;
 }
 
 void sliderDrag(int dx)
@@ -134,14 +152,14 @@ bool breakProbeContacts(const ComponentRecord& c)
                 continue;
             (probe == 1 ? lift1 : lift2) = true;
             if (m.probe1X == m.probe2X && m.probe1Y == m.probe2Y) {
-                m.probe1Y -= 20;
-                m.probe2Y -= 20;
-                m.probe1X += 20;
-                m.probe2X -= 20;
+                m.probe1Y = clampToBench(m.probe1Y - 20LL);
+                m.probe2Y = clampToBench(m.probe2Y - 20LL);
+                m.probe1X = clampToBench(m.probe1X + 20LL);
+                m.probe2X = clampToBench(m.probe2X - 20LL);
             } else if (probe == 1) {
-                m.probe1Y -= 20;
+                m.probe1Y = clampToBench(m.probe1Y - 20LL);
             } else {
-                m.probe2Y -= 20;
+                m.probe2Y = clampToBench(m.probe2Y - 20LL);
             }
         }
     }
@@ -199,12 +217,13 @@ void componentDrag(int x, int y, int dx, int dy)
             moveWhole(p, dx, dy);
             wireTable[a.wireIndex].points = p;
         }
+    long long pointsInAll = pointsOnBench();
     for (const AttachedWire& a : attachedWiresEndA)
         if (attachedWireMatches(a, wireTable))
-            wireTable[a.wireIndex].points = stretchedAndSmoothed(a.points, Stretch::EndA, dx, dy);
+            stretchWire(wireTable[a.wireIndex], a.points, Stretch::EndA, dx, dy, pointsInAll);
     for (const AttachedWire& a : attachedWiresEndB)
         if (attachedWireMatches(a, wireTable))
-            wireTable[a.wireIndex].points = stretchedAndSmoothed(a.points, Stretch::EndB, dx, dy);
+            stretchWire(wireTable[a.wireIndex], a.points, Stretch::EndB, dx, dy, pointsInAll);
 
     if (broken)
         analyzeCircuit();
@@ -217,10 +236,11 @@ void freeEndDrag(int dx, int dy)
     if (!grabbedWireStillValid())
         return;
     WireRecord& f = freeWireTable[grabbedWireIndex];
+    long long pointsInAll = pointsOnBench();
     if (f.endA.empty())
-        f.points = stretchedAndSmoothed(reshapePoints, Stretch::EndA, dx, dy);
+        stretchWire(f, reshapePoints, Stretch::EndA, dx, dy, pointsInAll);
     else if (f.endB.empty())
-        f.points = stretchedAndSmoothed(reshapePoints, Stretch::EndB, dx, dy);
+        stretchWire(f, reshapePoints, Stretch::EndB, dx, dy, pointsInAll);
     redrawWorkbench(0);
 }
 
@@ -229,13 +249,44 @@ void reshapeDrag(int dx, int dy)
     if (!grabbedWireStillValid())
         return;
     wireReshapeMoved = 1;
-    (*grabbedWireTable())[grabbedWireIndex].points =
-        stretchedAndSmoothed(reshapePoints, Stretch::Reshape, dx, dy, grabbedPointIndex);
+    long long pointsInAll = pointsOnBench();
+    stretchWire((*grabbedWireTable())[grabbedWireIndex], reshapePoints, Stretch::Reshape, dx, dy, pointsInAll,
+                grabbedPointIndex);
     redrawWorkbench(0);
+}
+
+// Narrows a pan so that nothing leaves the bench; what already lies beyond
+// its edge (only a file can put it there) may still come back.
+void keepPanOnBench(int& dx, int& dy)
+{
+    long long lowX = limits::MaxCoordinate, highX = -limits::MaxCoordinate;
+    long long lowY = lowX, highY = highX;
+    auto see = [&](long long x, long long y) {
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
+    };
+    for (int i = 1; i <= pressSnapshotComponents.size(); ++i) {
+        const ComponentRecord& c = pressSnapshotComponents[i];
+        see(c.x, c.y);
+        if (i == multimeterIndex) {
+            see(c.probe1X, c.probe1Y);
+            see(c.probe2X, c.probe2Y);
+        }
+    }
+    for (const WireTable* table : {&pressSnapshotWires, &pressSnapshotFreeWires})
+        for (const WireRecord& w : *table)
+            for (const WirePoint& p : w.points)
+                see(p.x, p.y);
+    const long long edge = limits::MaxCoordinate;
+    dx = static_cast<int>(std::clamp<long long>(dx, std::min(0LL, -edge - lowX), std::max(0LL, edge - highX)));
+    dy = static_cast<int>(std::clamp<long long>(dy, std::min(0LL, -edge - lowY), std::max(0LL, edge - highY)));
 }
 
 void pan(int dx, int dy)
 {
+    keepPanOnBench(dx, dy);
     for (int i = 1; i <= componentTable.size() && i <= pressSnapshotComponents.size(); ++i) {
         const ComponentRecord& s = pressSnapshotComponents[i];
         ComponentRecord& c = componentTable[i];

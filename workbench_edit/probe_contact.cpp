@@ -9,6 +9,7 @@
 #include "app/tables/workbench_tables.h"
 #include "settings_panel/panel_controls.h"
 #include "settings_panel/settings_panel.h"
+#include "workbench_edit/bench_room.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/select_press.h"
 #include "workbench_edit/terminal_hit_test.h"
@@ -91,7 +92,9 @@ void putProbeDown(int x, int y)
     auto [tipX, tipY] = tipOf(p);
     auto [otherX, otherY] = tipOf(3 - p);
     int target = within(x, y, otherX, otherY, 6) ? 3 - p : hitTestMultimeterProbe(multimeterIndex, x, y);
-    if (target == 3 - p) {
+    // A contact is a wire of its own; with the wire tables full the probe
+    // touches nothing.
+    if (target == 3 - p && roomForWire()) {
         tipX = otherX;
         tipY = otherY;
         wireTable.append(WireRecord{Probe1Contact, Probe2Contact, {}, 0});
@@ -131,7 +134,7 @@ void putProbeDown(int x, int y)
             } else if (post == 1 || post == 2) {
                 if (c.state == 3 - post) {
                     tipX = cx;
-                    tipY = cy - 30;
+                    tipY = clampToBench(cy - 30LL);
                 } else {
                     c.state = post;
                     if (ammeter)
@@ -149,7 +152,10 @@ void putProbeDown(int x, int y)
             continue;
         }
         terminalHit = true;
-        if (accepted) {
+        if (accepted && !roomForWire()) {
+            tipX = cx;
+            tipY = clampToBench(cy - 30LL);
+        } else if (accepted) {
             tipX = cx;
             tipY = cy;
             wireTable.append(WireRecord{n, terminal, {}, 0});

@@ -10,6 +10,7 @@
 #include "app/tables/workbench_tables.h"
 #include "platform/desktop.h"
 #include "settings_panel/settings_panel.h"
+#include "workbench_edit/bench_room.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/terminal_hit_test.h"
 #include "workbench_edit/wire_grab.h"
@@ -110,6 +111,7 @@ void dropWireEnd(int x, int y)
             joined.endB = terminal;
             joined.points.append({cx, cy});
         }
+        fitWirePoints(joined.points, wirePointRoom(pointsOnBench(), f.points.size()));
         wireTable.append(joined);
         freeWireTable.removeAt(fi);
         fillSettingsPanel(acceptedComponent);

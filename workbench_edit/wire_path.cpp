@@ -1,8 +1,10 @@
 #include "workbench_edit/wire_path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/tables/workbench_tables.h"
+#include "workbench_edit/bench_room.h"
 
 void getWireEndpoints(const PointList& points, int& firstX, int& firstY, int& lastX, int& lastY)
 {
@@ -21,36 +23,40 @@ int hasConnection(std::string_view terminalA, std::string_view terminalB)
     return 0;
 }
 
-void resampleWirePoints(const PointList& points, PointList& result)
+void resampleWirePoints(const PointList& points, PointList& result, int maxCount)
 {
     const int n = points.size();
     if (n == 0)
         return;
+    PointList resampled;
     WirePoint ref = points[1];
-    result.append(ref);
+    resampled.append(ref);
     for (int i = 2; i <= n - 1; ++i) {
         const WirePoint& c = points[i];
         const double ddx = static_cast<double>(c.x) - ref.x;
         const double ddy = static_cast<double>(c.y) - ref.y;
-        const int d = static_cast<int>(ddx * ddx + ddy * ddy);
+        const double d = ddx * ddx + ddy * ddy;
         if (d < 25)
             continue;
         if (d <= 49) {
-            result.append(c);
+            resampled.append(c);
             ref = c;
             continue;
         }
-        const int h = static_cast<int>(std::floor(std::sqrt(static_cast<double>(d))));
+        const int h = static_cast<int>(std::floor(std::sqrt(d)));
         const int k = h / 5;
         WirePoint last = ref;
         for (int j = 1; j <= k; ++j) {
             last = {static_cast<int>(ddx * j * 5 / h + ref.x), static_cast<int>(ddy * j * 5 / h + ref.y)};
-            result.append(last);
+            resampled.append(last);
         }
         ref = last;
     }
     if (n > 1)
-        result.append(points[n]);
+        resampled.append(points[n]);
+    fitWirePoints(resampled, maxCount);
+    for (const WirePoint& p : resampled)
+        result.append(p);
 }
 
 double measureDistance(const WirePoint& p, const WirePoint& q)
@@ -60,7 +66,7 @@ double measureDistance(const WirePoint& p, const WirePoint& q)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void smoothWirePath(const PointList& points, PointList& result)
+void smoothWirePath(const PointList& points, PointList& result, int maxCount)
 {
     result.clear();
     const int n = points.size();
@@ -76,7 +82,19 @@ void smoothWirePath(const PointList& points, PointList& result)
     }
     if (n > 1)
         knots.append(points[n]);
-    sampleBezierSpline(knots, 5.0, result);
+    // Each stretch between knots gives one point per spacing (at least one),
+    // so a spacing of length / (maxCount - knots) keeps within maxCount. A
+    // wire whose ends lie far apart is never sampled point by point first.
+    double length = 0.0;
+    for (int i = 1; i < knots.size(); ++i)
+        length += measureDistance(knots[i], knots[i + 1]);
+    double spacing = 5.0;
+    if (length / spacing + knots.size() > maxCount)
+        spacing = length / std::max(1, maxCount - knots.size());
+    sampleBezierSpline(knots, spacing, result);
+    fitWirePoints(result, maxCount);
+    // A curve through knots at the bench's edge may swing past it.
+    clampToBench(result);
 }
 
 void sampleBezierSpline(const PointList& knots, double spacing, PointList& result)

@@ -1,5 +1,6 @@
 #include "workbench_edit/wire_tool.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/analyze.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop.h"
 #include "settings_panel/panel_controls.h"
 #include "settings_panel/settings_panel.h"
+#include "workbench_edit/bench_room.h"
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/press_branches.h"
 #include "workbench_edit/terminal_hit_test.h"
@@ -75,6 +77,13 @@ void findTerminal(int x, int y, bool& found, std::string& terminal, int& cx, int
     }
 }
 
+// The points a wire finished now may have: at least its two ends, which
+// the room checked at its start leaves.
+int newWirePointRoom()
+{
+    return std::max(2, wirePointRoom(pointsOnBench(), 0));
+}
+
 bool nearProbeTip(int x, int y)
 {
     const ComponentRecord& m = componentTable[multimeterIndex];
@@ -130,7 +139,7 @@ void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centr
     experimentModified = 1;
     wireInProgressPoints.append({centreX, centreY});
     Table<WirePoint> r;
-    resampleWirePoints(wireInProgressPoints, r);
+    resampleWirePoints(wireInProgressPoints, r, newWirePointRoom());
     wireTable.append(WireRecord{wireStartTerminal, endTerminal, r, currentWireColor});
     wireInProgressPoints.clear();
     analyzeCircuit();
@@ -141,7 +150,7 @@ void finishFreeWire(int x, int y)
     experimentModified = 1;
     wireInProgressPoints.append({x, y});
     Table<WirePoint> r;
-    resampleWirePoints(wireInProgressPoints, r);
+    resampleWirePoints(wireInProgressPoints, r, newWirePointRoom());
     freeWireTable.append(WireRecord{wireStartTerminal, "", r, currentWireColor});
     wireInProgressPoints.clear();
 }
@@ -159,6 +168,11 @@ void wireToolPress(int x, int y)
 
     if (found && !terminal.empty()) {
         if (wireInProgress == 0) {
+            if (!roomForWire() || wirePointRoom(pointsOnBench(), 0) < 2) {
+                canvasButtonDown = 0;
+                platform::messageBox(WiresFullMessage, "提示：", platform::MbOk | platform::MbIconInformation);
+                return;
+            }
             wireInProgress = 1;
             wireInProgressPoints.clear();
             wireInProgressPoints.append({cx, cy});

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Canvas;
@@ -35,6 +36,10 @@ void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centr
 
 // Stores the wire being drawn as a free wire whose loose end is (x, y).
 void finishFreeWire(int x, int y);
+
+// Shown instead of starting a wire when the bench holds as many wires, or
+// wire points, as an experiment file may hold.
+inline constexpr std::string_view WiresFullMessage = "实验区的导线已经达到上限，不能再连接导线。";
 
 // Writes a text into the hint box "提示编辑框".
 void showInHintBox(const std::string& text);
