@@ -127,6 +127,88 @@ inline ExperimentContent everyKindWorkbench(int step)
     return e;
 }
 
+// Closed circuits that the analysis has work with: a source (general,
+// dry or storage cells by `variant`) driving a switch, an ammeter, a lamp, a
+// motor, a bell, a rheostat and a diode, with a voltmeter across the lamp,
+// a galvanometer in a branch and the multimeter's probes on the lamp; from
+// variant 3 on also an ammeter that shorts the source.
+inline ExperimentContent closedCircuit(int variant)
+{
+    ExperimentContent e;
+    auto& t = e.components;
+    auto source = component("电源1", kind::Source, variant % 3 == 0 ? 0 : variant % 3 == 1 ? 2 : 6, 100, 100);
+    source.voltage = source.state == 0 ? 12.0 : source.state <= 4 ? 1.5 * source.state : 2.0 * (source.state - 4);
+    source.resistance = variant % 2 ? 0.5 : 0.0;
+    t.append(source);
+    t.append(component("开关1", kind::Switch, 1, 300, 40));
+    auto ammeter = component("理想电流表1", kind::DualAmmeter, 2, 400, 100);
+    ammeter.label = "电流表1";
+    ammeter.ratedCurrent = 3.0;
+    t.append(ammeter);
+    auto lamp = component("电灯1", kind::Lamp, 0, 600, 100);
+    lamp.resistance = 10.0;
+    lamp.ratedVoltage = 6.0;
+    t.append(lamp);
+    auto motor = component("电动机1", kind::Motor, 0, 800, 100);
+    motor.resistance = 18.0;
+    motor.ratedVoltage = 6.0;
+    motor.ratedPower = 2.0;
+    t.append(motor);
+    auto bell = component("电铃1", kind::Bell, 0, 800, 300);
+    bell.resistance = 5.0;
+    bell.ratedVoltage = 3.0;
+    t.append(bell);
+    auto rheostat = component("变阻器1", kind::Rheostat, 30 + 10 * variant, 600, 300);
+    rheostat.resistance = 50.0;
+    t.append(rheostat);
+    t.append(component("二极管1", kind::Diode, 0, 400, 300));
+    auto voltmeter = component("电压表1", kind::Voltmeter, 0, 600, 500);
+    voltmeter.resistance = 1e6;
+    voltmeter.ratedVoltage = 10.0;
+    t.append(voltmeter);
+    auto galvanometer = component("理想电流计1", kind::Galvanometer, 0, 400, 500);
+    galvanometer.label = "电流计1";
+    galvanometer.ratedCurrent = 0.003;
+    t.append(galvanometer);
+    auto box = component("电阻箱1", kind::ResistorBox, 0, 200, 500);
+    box.resistance = 100.0;
+    t.append(box);
+    auto multimeter = component("多用表1", kind::Multimeter, 1 + 5 * variant % 20, 900, 500);
+    multimeter.flipped = 1;
+    multimeter.voltage = 225.0;
+    multimeter.resistance = 90.0;
+    multimeter.measuredResistance = InfiniteSentinel;
+    t.append(multimeter);
+
+    auto link = [&](const char* a, const char* b) { e.wires.append(wire(a, b, {{0, 0}, {5, 5}}, 0)); };
+    link("电源1∧", "开关1∧");
+    link("开关1∨", "理想电流表1∧");
+    link("理想电流表1∨", "电灯1∧");
+    link("电灯1∨", "变阻器1左∧");
+    link("变阻器1右∧", "电动机1∧");
+    link("电动机1∨", "电源1∨");
+    link("电灯1∧", "电压表1∧");
+    link("电压表1∨", "电灯1∨");
+    link("变阻器1左∧", "二极管1∧");
+    link("二极管1∨", "电铃1∧");
+    link("电铃1∨", "电源1∨");
+    link("电灯1∨", "理想电流计1∧");
+    link("理想电流计1∨", "电阻箱1∧");
+    link("电阻箱1∨", "电源1∨");
+    e.wires.append(wire("多用表1∧", "电灯1∧", {}, 0));
+    e.wires.append(wire("多用表1∨", "电灯1∨", {}, 0));
+    if (variant >= 3) {
+        // An ideal ammeter straight across the source: a short through it.
+        auto shorting = component("理想电流表2", kind::Ammeter, 0, 200, 700);
+        shorting.label = "电流表2";
+        shorting.ratedCurrent = 1.0;
+        t.append(shorting);
+        link("电源1∧", "理想电流表2∧");
+        link("理想电流表2∨", "电源1∨");
+    }
+    return e;
+}
+
 // The workbench tables as opening the fixture leaves them: read, then
 // analysed (which writes the readings and the lamp and diode states).
 // Replaces the workbench tables.
