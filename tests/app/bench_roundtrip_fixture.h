@@ -1,9 +1,9 @@
 #pragma once
-// A workbench driven through the real handlers (placing, the wire tool,
-// pointer moves, the panel's openers and the parameter dialog), with the
-// analysis running and redraws recorded, and the one question these tests
-// ask at the end: does the bench save into a text that opens again as the
-// same tables?
+// The editing tests' bench (empty tables, redraws recorded, a scripted
+// desktop) driven through the real handlers (placing, the wire tool, pointer
+// moves, the panel's openers and the parameter dialog), with the analysis
+// running, and the one question these tests ask at the end: does the bench
+// save into a text that opens again as the same tables?
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,32 +24,21 @@
 #include "workbench_edit/release.h"
 #include "workbench_edit/terminal_hit_test.h"
 #include "workbench_edit/tool_box.h"
+#include "workbench_edit/edit_fixture.h"
 #include "workbench_view/instrument_windows.h"
 
-class BenchRoundTrip : public ::testing::Test {
+class BenchRoundTrip : public EditFixture {
 protected:
     void SetUp() override
     {
-        resetProgramTables();
-        resetEditState();
-        resetSettingsPanel();
-        closeAllInstrumentWindows();
+        EditFixture::SetUp();
         parameterDialogTitle.clear();
-        multimeterOffsetSource() = [] { return 1; };
-        upcalls().redrawWorkbench = [this](int afterAnalysis) { redraws.push_back(afterAnalysis); };
-        onSelectToolClick();
-    }
-    void TearDown() override
-    {
-        upcalls() = Upcalls{};
-        closeAllInstrumentWindows();
-        resetProgramTables();
-        resetEditState();
     }
 
 public:
-    // Places a component of the kind with a press at (x, y); its index.
-    static int place(std::string_view kind, int x, int y)
+    // Places a component of the kind with a press of the placing tool at
+    // (x, y); its index, or 0 when the placing was refused.
+    static int placeByPress(std::string_view kind, int x, int y)
     {
         onComponentSlotClick(1);
         currentTool = std::string(kind);
@@ -120,7 +109,4 @@ public:
         EXPECT_EQ(read.freeWires, freeWireTable);
         return "";
     }
-
-    std::vector<int> redraws;
-    platform::ScriptedDesktop desktop;
 };

@@ -17,6 +17,20 @@ std::string repeated(std::string_view piece, int times)
     return s;
 }
 
+// A component as a file holds it.
+ComponentRecord inFile(const char* name, const char* kindText, int x, int y, double resistance = 0,
+                       double ratedVoltage = 0)
+{
+    ComponentRecord c;
+    c.name = c.label = name;
+    c.kind = kindText;
+    c.x = x;
+    c.y = y;
+    c.resistance = resistance;
+    c.ratedVoltage = ratedVoltage;
+    return c;
+}
+
 bool showsInfiniteOrNan(const std::string& text)
 {
     return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
@@ -24,7 +38,7 @@ bool showsInfiniteOrNan(const std::string& text)
 
 TEST_F(BenchRoundTrip, ALabelLongerThanAFileHoldsIsRefused)
 {
-    const int lamp = place("电灯", 300, 300);
+    const int lamp = placeByPress("电灯", 300, 300);
     typeInto(lamp, onNameFieldLeftButtonDown, repeated("灯", 257));
     EXPECT_EQ(lastMessage(), "元件名称不能超过256个字符，请重新输入。");
     EXPECT_EQ(componentTable[lamp].label, "电灯1");
@@ -38,7 +52,7 @@ TEST_F(BenchRoundTrip, ALabelLongerThanAFileHoldsIsRefused)
 
 TEST_F(BenchRoundTrip, ALabelHoldingAControlCharacterIsRefused)
 {
-    const int lamp = place("电灯", 300, 300);
+    const int lamp = placeByPress("电灯", 300, 300);
     for (std::string_view pasted : {"电灯\t1", "a\nb", "\x7f", "\xff\xfe"}) {
         typeInto(lamp, onNameFieldLeftButtonDown, pasted);
         EXPECT_EQ(lastMessage(), "元件名称含有无效字符，请重新输入。") << pasted;
@@ -49,8 +63,8 @@ TEST_F(BenchRoundTrip, ALabelHoldingAControlCharacterIsRefused)
 
 TEST_F(BenchRoundTrip, AHugeSourceShortedThroughAnAmmeterReadsFiniteAndReopens)
 {
-    const int source = place("电源", 200, 200);
-    const int ammeter = place("双流表", 600, 300);
+    const int source = placeByPress("电源", 200, 200);
+    const int ammeter = placeByPress("双流表", 600, 300);
     typeInto(source, onVoltageFieldLeftButtonDown, "1e302");
     EXPECT_EQ(lastMessage(), "数值不能大于1000000000，请重新输入。");
     EXPECT_EQ(componentTable[source].voltage, 6.0);
@@ -71,7 +85,7 @@ TEST_F(BenchRoundTrip, AHugeSourceShortedThroughAnAmmeterReadsFiniteAndReopens)
 
 TEST_F(BenchRoundTrip, AMotorRatedVoltageThatMakesAnInfiniteResistanceIsRefused)
 {
-    const int motor = place("电动机", 300, 300);
+    const int motor = placeByPress("电动机", 300, 300);
     typeInto(motor, onRatedVoltageFieldLeftButtonDown, "1e200");
     EXPECT_EQ(lastMessage(), "数值不能大于1000000000，请重新输入。");
     // Within the limit itself, but 1e9 squared over 2 W is no resistance a
@@ -85,7 +99,7 @@ TEST_F(BenchRoundTrip, AMotorRatedVoltageThatMakesAnInfiniteResistanceIsRefused)
 
 TEST_F(BenchRoundTrip, AMotorRatedValueThatMakesAZeroResistanceIsRefused)
 {
-    const int motor = place("电动机", 300, 300);
+    const int motor = placeByPress("电动机", 300, 300);
     typeInto(motor, onRatedCurrentFieldLeftButtonDown, "1e6");  // the motor's rated power
     EXPECT_DOUBLE_EQ(componentTable[motor].resistance, 36.0 / 1e6);
     typeInto(motor, onRatedVoltageFieldLeftButtonDown, "2e-7");
@@ -97,26 +111,21 @@ TEST_F(BenchRoundTrip, AMotorRatedValueThatMakesAZeroResistanceIsRefused)
 TEST_F(BenchRoundTrip, PlacingPastTheLargestNameNumberIsRefused)
 {
     ExperimentContent file;
-    ComponentRecord lamp;
-    lamp.name = lamp.label = "电灯1000000";
-    lamp.kind = "电灯";
-    lamp.resistance = 10.0;
-    lamp.ratedVoltage = 6.0;
-    file.components.append(lamp);
+    file.components.append(inFile("电灯1000000", "电灯", 0, 0, 10.0, 6.0));
     std::string message;
     ASSERT_EQ(parseExperimentText(buildExperimentText(file), message), 1) << message;
 
-    EXPECT_EQ(place("电灯", 500, 500), 0);
+    EXPECT_EQ(placeByPress("电灯", 500, 500), 0);
     EXPECT_EQ(lastMessage(), "电灯的编号已经用完（最大为1000000），不能再放置。");
     EXPECT_EQ(componentTable.size(), 1);
-    EXPECT_NE(place("电阻", 500, 500), 0);  // other kinds keep their own numbers
+    EXPECT_NE(placeByPress("电阻", 500, 500), 0);  // other kinds keep their own numbers
     EXPECT_EQ(reopen(), "");
 }
 
 TEST_F(BenchRoundTrip, AWireDrawnAlongAVeryLongPathIsResampledToWhatAFileHolds)
 {
-    const int source = place("电源", 200, 200);
-    const int lamp = place("电灯", 600, 300);
+    const int source = placeByPress("电源", 200, 200);
+    const int lamp = placeByPress("电灯", 600, 300);
     // 26,000 pointer moves 7 pixels apart: each one a point of the drawn path.
     std::vector<WirePoint> path;
     for (int k = 0; k < 26000; ++k) {
@@ -134,20 +143,8 @@ TEST_F(BenchRoundTrip, DraggingAComponentWhoseWiresReachFarAwayKeepsThemWithinAF
     // A file the reader accepts: the lamp's wire runs from one far corner of
     // the bench to the other.
     ExperimentContent file;
-    ComponentRecord lamp;
-    lamp.name = lamp.label = "电灯1";
-    lamp.kind = "电灯";
-    lamp.x = 300;
-    lamp.y = 300;
-    lamp.resistance = 10.0;
-    lamp.ratedVoltage = 6.0;
-    ComponentRecord post = lamp;
-    post.name = post.label = "接线柱1";
-    post.kind = "接线柱";
-    post.resistance = post.ratedVoltage = 0.0;
-    post.x = post.y = -1000000;
-    file.components.append(lamp);
-    file.components.append(post);
+    file.components.append(inFile("电灯1", "电灯", 300, 300, 10.0, 6.0));
+    file.components.append(inFile("接线柱1", "接线柱", -1000000, -1000000));
     WireRecord w;
     w.endA = "电灯1∧";
     w.endB = "接线柱1∧";
@@ -169,7 +166,7 @@ TEST_F(BenchRoundTrip, DraggingAComponentWhoseWiresReachFarAwayKeepsThemWithinAF
 
 TEST_F(BenchRoundTrip, NearlyOneStorageCellIsOneCell)
 {
-    const int source = place("电源", 200, 200);
+    const int source = placeByPress("电源", 200, 200);
     fillSettingsPanel(source);
     onCategoryFieldLeftButtonDown();
     paramDialog().comboIndex = 2;  // "蓄电池"

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <tuple>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "bench_roundtrip_fixture.h"
 #include "settings_panel/panel_handlers.h"
 #include "temp_folder.h"
+#include "workbench_edit/random_targets.h"
 #include "workbench_edit/double_click.h"
 #include "workbench_view/multimeter_window.h"
 #include "workbench_view/resistor_box_window.h"
@@ -82,84 +81,23 @@ protected:
 
     // A point likely to hit something: a component, a terminal, a wire's
     // point, a probe, or anywhere on the canvas.
-    // Where a component's terminal boxes lie, from its corner; they depend
-    // on its kind, state and picture only.
-    const std::vector<WirePoint>& terminalOffsets(const ComponentRecord& c)
-    {
-        std::vector<WirePoint>& hits = terminalBoxes[{c.kind, c.state, c.flipped}];
-        if (!hits.empty())
-            return hits;
-        for (int y = -30; y <= 250; y += 3)
-            for (int x = -30; x <= 330; x += 3) {
-                std::string t;
-                int cx = 0, cy = 0, post = 0;
-                if (hitTestTerminal(c.x + x, c.y + y, c.name, c.kind, c.state, c.flipped, c.x, c.y, t, cx, cy, post))
-                    hits.push_back({x, y});
-            }
-        return hits;
-    }
-
     WirePoint somewhere()
     {
         // The wire tool mostly aims at terminals, the select tool at wires.
+        std::optional<WirePoint> p;
         if (currentTool == toolbox::WireTool && pick(4) != 0)
-            return somewhere(1);
-        if (currentTool.empty() && pick(2) == 0)
-            return somewhere(grabbedWireIndex != 0 && pick(2) ? 4 : 2);
-        return somewhere(pick(6));
-    }
-    WirePoint somewhere(int choice)
-    {
-        const int jitter = pick(31) - 15;
-        switch (choice) {
-        case 0:
-            if (!componentTable.empty()) {
-                const ComponentRecord& c = componentTable[1 + pick(componentTable.size())];
-                return {c.x + pick(230) - 20, c.y + pick(230) - 20};
+            p = targets.inTerminal();
+        else if (currentTool.empty() && pick(2) == 0)
+            p = grabbedWireIndex != 0 && pick(2) ? targets.onSelectedWire() : targets.onWire();
+        else
+            switch (pick(6)) {
+            case 0: p = targets.nearComponent(); break;
+            case 1: p = targets.inTerminal(); break;
+            case 2: p = targets.onWire(); break;
+            case 3: p = targets.onProbe(); break;
+            default: break;
             }
-            break;
-        case 1:
-            // A point inside one of a component's terminal boxes.
-            if (!componentTable.empty()) {
-                const ComponentRecord& c = componentTable[1 + pick(componentTable.size())];
-                const std::vector<WirePoint>& hits = terminalOffsets(c);
-                if (!hits.empty()) {
-                    const WirePoint& o = hits[static_cast<std::size_t>(pick(static_cast<int>(hits.size())))];
-                    return {c.x + o.x, c.y + o.y};
-                }
-            }
-            break;
-        case 2:
-            for (const WireTable* t : {&wireTable, &freeWireTable})
-                if (!t->empty()) {
-                    const WireRecord& w = (*t)[1 + pick(t->size())];
-                    if (!w.points.empty()) {
-                        const WirePoint& p = w.points[pick(2) ? 1 : pick(2) ? w.points.size() : 1 + pick(w.points.size())];
-                        return {p.x + jitter, p.y + jitter / 2};
-                    }
-                }
-            break;
-        case 3:
-            if (componentTable.valid(multimeterIndex)) {
-                const ComponentRecord& m = componentTable[multimeterIndex];
-                const int along = 15 + pick(60);
-                return pick(2) ? WirePoint{m.probe1X + along, m.probe1Y - along}
-                               : WirePoint{m.probe2X + jitter, m.probe2Y + jitter};
-            }
-            break;
-        case 4: {
-            // An end or a point of the selected wire: the second press takes it.
-            const WireTable* t = grabbedWireList == "导线" ? &wireTable : grabbedWireList == "半导线" ? &freeWireTable : nullptr;
-            if (!t || !t->valid(grabbedWireIndex) || (*t)[grabbedWireIndex].points.empty())
-                break;
-            const Table<WirePoint>& pts = (*t)[grabbedWireIndex].points;
-            const WirePoint& p = pts[pick(2) ? 1 : pick(2) ? pts.size() : 1 + pick(pts.size())];
-            return {p.x + jitter / 3, p.y - jitter / 3};
-        }
-        default:
-            break;
-        }
-        return {pick(1400) - 60, pick(1000) - 60};
+        return p ? *p : WirePoint{pick(1400) - 60, pick(1000) - 60};
     }
     static WirePoint onCanvas(WirePoint p) { return {std::clamp(p.x, -60, 1400), std::clamp(p.y, -60, 1000)}; }
 
@@ -357,8 +295,8 @@ protected:
     }
 
     std::mt19937 rng;
+    RandomTargets targets{rng};
     int reopened = 0;
-    std::map<std::tuple<std::string, int, int>, std::vector<WirePoint>> terminalBoxes;
 };
 
 TEST_F(EditingSessions, EverySessionSavesAndOpensAgainAsTheSameBench)

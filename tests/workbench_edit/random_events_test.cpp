@@ -7,6 +7,7 @@
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
 #include "edit_fixture.h"
+#include "random_targets.h"
 #include "settings_panel/settings_panel.h"
 #include "workbench_edit/double_click.h"
 #include "workbench_edit/pointer_move.h"
@@ -65,59 +66,18 @@ protected:
     }
     WirePoint anywhere(int choice)
     {
-        const int jitter = pick(31) - 15;
+        std::optional<WirePoint> p;
         switch (choice) {
-        case 0:
-            if (!componentTable.empty()) {
-                const ComponentRecord& c = componentTable[1 + pick(componentTable.size())];
-                return {c.x + pick(230) - 20, c.y + pick(230) - 20};
-            }
-            break;
+        case 0: p = targets.nearComponent(); break;
         case 1:
-        case 6:
-            // Near a terminal of some component.
-            for (int tries = 0; tries < 60 && !componentTable.empty(); ++tries) {
-                const ComponentRecord& c = componentTable[1 + pick(componentTable.size())];
-                const WirePoint q{c.x + pick(330) - 30, c.y + pick(200) - 20};
-                std::string t;
-                int cx = 0, cy = 0, post = 0;
-                if (hitTestTerminal(q.x, q.y, c.name, c.kind, c.state, c.flipped, c.x, c.y, t, cx, cy, post))
-                    return q;
-            }
-            break;
+        case 6: p = targets.inTerminal(); break;
         case 2:
-        case 5:
-            for (const WireTable* t : {&wireTable, &freeWireTable})
-                if (!t->empty() && pick(2)) {
-                    const WireRecord& w = (*t)[1 + pick(t->size())];
-                    if (!w.points.empty()) {
-                        const int k = pick(3);
-                        const WirePoint& p = w.points[k == 0 ? 1 : k == 1 ? w.points.size() : 1 + pick(w.points.size())];
-                        return {p.x + jitter, p.y + jitter / 2};
-                    }
-                }
-            break;
-        case 3:
-            if (componentTable.valid(multimeterIndex)) {
-                const ComponentRecord& m = componentTable[multimeterIndex];
-                const int along = 15 + pick(60);
-                return pick(2) ? WirePoint{m.probe1X + along, m.probe1Y - along}
-                               : WirePoint{m.probe2X + jitter, m.probe2Y + jitter};
-            }
-            break;
-        case 7: {
-            // An end or a point of the selected wire: the second press takes it.
-            if (!selectedWireHasPoints())
-                break;
-            const Table<WirePoint>& pts = (*grabbedWireTable())[grabbedWireIndex].points;
-            const int k = pick(3);
-            const WirePoint& p = pts[k == 0 ? 1 : k == 1 ? pts.size() : 1 + pick(pts.size())];
-            return {p.x + jitter / 3, p.y - jitter / 3};
+        case 5: p = targets.onWire(); break;
+        case 3: p = targets.onProbe(); break;
+        case 7: p = targets.onSelectedWire(); break;
+        default: break;
         }
-        default:
-            break;
-        }
-        return {pick(1300) - 50, pick(900) - 50};
+        return p ? *p : WirePoint{pick(1300) - 50, pick(900) - 50};
     }
 
     void chooseTool()
@@ -247,6 +207,7 @@ protected:
     }
 
     std::mt19937 rng;
+    RandomTargets targets{rng};
     int checks = 0;
 };
 
