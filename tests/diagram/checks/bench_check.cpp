@@ -9,6 +9,7 @@
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 #include "diagram/checks/drawing_rules.h"
+#include "diagram/checks/layout_dots.h"
 #include "diagram/checks/net_compare.h"
 #include "diagram/checks/net_reader.h"
 #include "diagram/render/diagram_canvas.h"
@@ -176,6 +177,8 @@ DrawnDiagram drawBenchDiagram()
                           int left, int top, double width, double height, int markerStyle) {
         DiagramContext context = makeDiagramContext(canvas, table, attach);
         drawDiagramComponent(context, element, left, top, width, height, markerStyle, 0, "");
+        const std::vector<Allowance> dots = dotsOnFewArmsByDesign(table, element, left, top, width, height);
+        d.dotsByDesign.insert(d.dotsByDesign.end(), dots.begin(), dots.end());
     };
     d.result = drawCircuitDiagramWith({defaultDiagramPasses(), s});
     d.calls = canvas.calls;
@@ -261,7 +264,7 @@ CheckResult checkDrawnDiagram(const DrawnDiagram& d)
     };
     for (const std::string& f : looseEndFailures(reading, comparison, circuit, atHangingPoint))
         result.failures.push_back("(3) " + f);
-    for (const std::string& f : dotFailures(reading, {}, 0.5))
+    for (const std::string& f : dotFailures(reading, d.dotsByDesign, 0.5))
         result.failures.push_back("(3) " + f);
 
     // (4) The floating list and the numbers on the circuit, read without
@@ -359,7 +362,11 @@ CheckResult drawAndCheckElement(const VirtualComponentTable& table, const Elemen
     DiagramContext context = makeDiagramContext(canvas, table, attach);
     drawDiagramComponent(context, box.element, box.left, box.top, box.width, box.height, 0, box.thirdLeadDown,
                          box.sideMarker);
-    result = checkDrawnElement(canvas.calls, box, nets, allow);
+    std::vector<Allowance> allowed = allow;
+    for (const Allowance& a : dotsOnFewArmsByDesign(table, box.element, box.left, box.top, box.width, box.height,
+                                                    box.thirdLeadDown, box.sideMarker))
+        allowed.push_back(a);
+    result = checkDrawnElement(canvas.calls, box, nets, allowed);
     for (std::string& f : result.failures)
         f = box.element + ": " + f;
     return result;

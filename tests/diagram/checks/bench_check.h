@@ -36,6 +36,7 @@ struct DrawnDiagram {
     TextList attachNodeTexts;           // the node each floating part hangs from
     ThreeTerminalCaseTable cases;
     ComponentTable components;
+    std::vector<Allowance> dotsByDesign;  // dots the layouts put on fewer arms on purpose
 };
 
 // Draws the bench circuit with the real driver, passes and renderer onto a
