@@ -68,6 +68,8 @@ namespace {
 
 Coord mirrorX(const Coord& c, double Wu)
 {
+    if (c.edge && c.span > 0.0)
+        return Coord{c.span - c.units, 0.0, Wu - *c.edge - c.span, c.span};
     if (c.edge)
         return Coord{-c.units, 0.0, Wu - *c.edge};
     return Coord{Wu - c.units, -c.px, std::nullopt};

@@ -27,11 +27,14 @@ inline bool clearlyGreater(double a, double b) { return a - b > Tolerance; }
 // One coordinate: `units` layout units from the box's left (top) edge plus
 // `px` whole pixels; or, with `edge`, `units` layout units beyond the
 // truncated pixel of a member box edge that lies `edge` units from the box's
-// edge (a wire end measured from a member's own box).
+// edge (a wire end measured from a member's own box). With `span` as well,
+// `edge` is the left edge of a member box `span` units wide, and a mirror
+// measures the point from that box's mirrored left edge.
 struct Coord {
     double units = 0.0;
     double px = 0.0;
     std::optional<double> edge{};
+    double span = 0.0;
 };
 
 inline Coord u(double units) { return {units, 0.0, std::nullopt}; }
@@ -39,6 +42,9 @@ inline Coord u(double units) { return {units, 0.0, std::nullopt}; }
 inline Coord plusPx(double units, double px) { return {units, px, std::nullopt}; }
 // `units` beyond the truncated pixel of the edge at `edgeUnits`.
 inline Coord fromEdge(double edgeUnits, double units) { return {units, 0.0, edgeUnits}; }
+// The column where a member box at x, w units wide, draws its middle (its
+// third lead), in both the layout and its mirror image.
+inline Coord boxMiddle(double x, double w) { return {w / 2, 0.0, x, w}; }
 
 // The coordinate in layout units, whole pixels counted at `pxPerUnit`
 // (uw for x, uh for y); truncation is ignored.

@@ -2,6 +2,7 @@
 // rule, coordinates measured from member edges, and the kind registry.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,32 @@ TEST(LayoutBuilder, EdgeCoordinatesCountFromTheTruncatedEdgePixel)
     const Step m = l.mirrored(3).steps()[0];
     EXPECT_DOUBLE_EQ(layout::inUnits(m.a.x, 32), 1.75);
     EXPECT_DOUBLE_EQ(layout::inUnits(m.b.x, 32), 1);
+}
+
+TEST(LayoutBuilder, BoxMiddleIsWhereTheMemberDrawsItsMiddleAlsoWhenMirrored)
+{
+    // A box 2.75 units wide stretched to 301.3 pixels: uw = 109.56. The
+    // member at 1/2, one unit wide, starts at 84 and draws its middle at
+    // floor(84 + 54.78) = 138, where X + 1 unit would give 139.
+    const layout::Frame f{30, 0, 301.3, 70, 2.75, 1.25};
+    EXPECT_EQ(f.pixelX(layout::boxMiddle(0.5, 1)), 138);
+    EXPECT_EQ(f.pixelX(layout::u(1)), 139);
+    EXPECT_DOUBLE_EQ(layout::inUnits(layout::boxMiddle(0.5, 1), f.uw()), 1);
+
+    // Mirrored, the member lies at 1.25 and starts at 166, middle 220; the
+    // point counted from the mirrored right edge (276) would give 221.
+    Layout l;
+    l.member("变阻器1◎", {0.5, 0, 1, 1.25}).wire(layout::pt(layout::boxMiddle(0.5, 1), layout::u(0)), pt(0, 0));
+    const Layout m = l.mirrored(2.75);
+    const int left = layout::toPixel(30 + m.steps()[0].box.x * f.uw());
+    EXPECT_EQ(left, 166);
+    EXPECT_EQ(f.pixelX(m.steps()[1].a.x), static_cast<int>(std::floor(left + f.uw() / 2)));
+    EXPECT_EQ(f.pixelX(m.steps()[1].a.x), 220);
+    EXPECT_EQ(f.pixelX(layout::Layout::mirroredStep(Layout().wire(pt(layout::fromEdge(0.5, 0.5), layout::u(0)), pt(0, 0))
+                                                        .steps()[0],
+                                                    2.75)
+                           .a.x),
+              221);
 }
 
 TEST(LayoutBuilder, MissingFieldsReadAsEmptyWithSizeZero)
