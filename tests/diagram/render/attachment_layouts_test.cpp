@@ -4,6 +4,7 @@
 // units; what another marker and a short formula draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ Calls join(std::initializer_list<Calls> parts)
     for (const Calls& p : parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+// Whether `part` occurs in `all` as one run of consecutive calls.
+bool containsRun(const Calls& all, const Calls& part)
+{
+    return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
 }
 
 // The lines a real component draws in the box (left, top, w, h): its two
@@ -69,6 +76,13 @@ protected:
             if (c.rfind("line ", 0) == 0 || c == "penWidth 5")
                 out.push_back(c);
         return out;
+    }
+    // The last group of junction dots: the outermost layout's own.
+    Calls lastDots() const
+    {
+        const Calls all = lines();
+        const auto from = std::find(all.rbegin(), all.rend(), "penWidth 5");
+        return from == all.rend() ? Calls{} : Calls(from.base(), all.end());
     }
     void addVirtual(const std::string& name, const std::string& formula, double w, double h,
                     const std::string& kind)
@@ -172,6 +186,160 @@ TEST_F(AttachmentLayoutTest, DoubleThrowSwitchMirroredDrawsTheRightLoadFirst)
                                         "电灯1∧  (2.25, 0.125, 1, 1)"}));
 }
 
+// ---- the worked examples --------------------------------------------------
+
+TEST_F(AttachmentLayoutTest, RheostatAcrossItsResistorInOneRowWithBothMarkers)
+{
+    // Wu = 2.75, Hu = 1.25 in 264 x 70 pixels: uw = 96, uh = 56.
+    addVirtual("拟组件1", "变阻器1◎α电阻1∧", 2.75, 1.25, "右");
+    draw("拟组件1∧", 30, 30, 264, 70);
+    EXPECT_EQ(lines(), join({real(78, 37, 96, 56, true),  // F1 at (X + 48, Y + 7)
+                             real(174, 37, 96, 56),       // F2 at (X + 144, Y + 7)
+                             {ln(30, 65, 54, 65), ln(54, 65, 54, 33), ln(54, 33, 126, 33),  // bus at Y + 3
+                              ln(126, 33, 126, 37),                                         // onto F1's top
+                              ln(270, 65, 294, 65), ln(78, 65, 78, 96), ln(270, 65, 270, 96),
+                              ln(270, 96, 78, 96), "penWidth 5", dot(270, 65)}}));
+
+    // Mirrored: opp(F2) first at X + 24, then F1 at X + 120 with its side
+    // marker mirrored; the dot at (X + 24, Y + 35).
+    draw("拟组件1∨", 30, 30, 264, 70);
+    EXPECT_EQ(lines(), join({real(54, 37, 96, 56), real(150, 37, 96, 56, true),
+                             {ln(294, 65, 270, 65), ln(270, 65, 270, 33), ln(270, 33, 198, 33),
+                              ln(198, 33, 198, 37), ln(54, 65, 30, 65), ln(246, 65, 246, 96), ln(54, 65, 54, 96),
+                              ln(54, 96, 246, 96), "penWidth 5", dot(54, 65)}}));
+    EXPECT_EQ(members(1, "拟组件1∨"),
+              (std::vector<std::string>{"电阻1∨  (0.25, 0.125, 1, 1)", "变阻器1◎ 左 (1.25, 0.125, 1, 1)"}));
+}
+
+TEST_F(AttachmentLayoutTest, TheFirstMemberOfGammaStartsOnTheLeftEdgeWithoutALead)
+{
+    addVirtual("拟组件1", "变阻器1●γ电阻1∧", 2.25, 1.25, "右");
+    draw("拟组件1∧", 30, 30, 216, 70);
+    EXPECT_EQ(lines(), join({real(30, 37, 96, 56, true), real(126, 37, 96, 56),
+                             {ln(222, 65, 222, 33), ln(222, 33, 78, 33), ln(78, 33, 78, 37),  // F2's end onto F1
+                              ln(222, 65, 246, 65), "penWidth 5", dot(222, 65)}}));
+}
+
+TEST_F(AttachmentLayoutTest, ColumnsAreAsWideAsTheirWidestMember)
+{
+    // 拟组件2 is two resistors in series, 2 x 1.
+    addVirtual("拟组件1", "变阻器1○△拟组件2∧△电阻3∧△电阻4∧", 4.5, 2, "左");
+    addVirtual("拟组件2", "电阻1∧-电阻2∧", 2, 1, "-");
+    draw("拟组件1∧", 30, 30, 432, 112);
+    // F3 above the wider F2 is drawn 192 pixels wide, so F4 ends on the
+    // right riser and the wire over F1 meets the middle of F1's top.
+    EXPECT_EQ(lines(), join({{ln(30, 86, 54, 86), ln(438, 86, 462, 86)}, real(54, 30, 192, 56),
+                             real(54, 86, 96, 56), real(150, 86, 96, 56), real(246, 86, 96, 56, true),
+                             real(342, 30, 96, 56),
+                             {ln(54, 58, 54, 114), ln(438, 58, 438, 114), ln(246, 58, 342, 58), ln(438, 114, 342, 114),
+                              ln(294, 58, 294, 86), "penWidth 5", dot(54, 86), dot(438, 86), dot(294, 58)}}));
+
+    // ζ: F3 above the wider F2; ◇: F5 above the wider F3.
+    addVirtual("拟组件3", "变阻器1○ζ拟组件2∧ζ电阻3∧", 3.5, 2, "左");
+    draw("拟组件3∧", 30, 30, 336, 112);
+    EXPECT_TRUE(containsRun(lines(), real(150, 30, 192, 56)));
+    addVirtual("拟组件4", "变阻器1○◇电阻2∧◇拟组件2∧◇电阻4∧◇电阻5∧", 4.5, 2, "左");
+    draw("拟组件4∧", 30, 30, 432, 112);
+    EXPECT_TRUE(containsRun(lines(), real(246, 30, 192, 56)));
+}
+
+TEST_F(AttachmentLayoutTest, TheLeftRiserStartsAtTheHigherOfTheLeadAndFirstMembersRow)
+{
+    // All heights 1, Hu = 3: F1's row m = 1.5 is level with Hu/2, so the
+    // riser runs from m and the dot sits at Hu/2, where the lead meets it.
+    addVirtual("拟组件1", "变阻器1●∝电阻1∧∝电灯2∧∝电灯1∧", 2.5, 3, "右");
+    draw("拟组件1∧", 30, 30, 240, 168);
+    EXPECT_TRUE(containsRun(lines(), {ln(54, 114, 54, 170)}));
+    EXPECT_EQ(lastDots(), (Calls{dot(54, 114), dot(246, 114), dot(150, 170)}));
+
+    // h2 = 2, Hu = 4: m = 2.5 lies below Hu/2 = 2, so the riser starts at
+    // the lead and the dot moves to F1's row.
+    virtuals.clear();
+    addVirtual("拟组件1", "变阻器1●∝拟组件2∧∝电灯2∧∝电灯1∧", 2.5, 4, "右");
+    addVirtual("拟组件2", "电阻1∧|电阻5∧|", 1, 2, "|");
+    draw("拟组件1∧", 30, 30, 240, 224);
+    EXPECT_TRUE(containsRun(lines(), {ln(54, 142, 54, 226)}));
+    EXPECT_EQ(lastDots(), (Calls{dot(54, 170), dot(246, 142), dot(150, 226)}));
+}
+
+TEST_F(AttachmentLayoutTest, StaircasesKeepTheMiddleMemberAsItIsWhenMirrored)
+{
+    addVirtual("拟组件1", "变阻器1○★电阻1∨★电阻2∨★电阻3∧", 4.5, 3, "左");
+    EXPECT_EQ(members(1, "拟组件1∧"),
+              (std::vector<std::string>{"电阻2∨  (0.25, 0, 1, 1)", "电阻1∨  (1.25, 1, 1, 1)",
+                                        "变阻器1○ 左 (2.25, 2, 1, 1)", "电阻3∧  (3.25, 0, 1, 1)"}));
+    EXPECT_EQ(members(1, "拟组件1∨"),
+              (std::vector<std::string>{"电阻3∨  (0.25, 0, 1, 1)", "电阻1∨  (1.25, 1, 1, 1)",
+                                        "变阻器1○ 右 (2.25, 2, 1, 1)", "电阻2∧  (3.25, 0, 1, 1)"}));
+    // ▲ and ◆: F2 keeps its element and stays left of F1, drawn just before
+    // it.
+    addVirtual("拟组件2", "变阻器1○▲电阻1∨▲电阻2∨▲电阻3∧▲电阻4∧", 4.5, 3, "左");
+    addVirtual("拟组件3", "变阻器1○◆电阻1∨◆电阻2∨◆电阻3∧◆电阻4∨◆电阻5∧", 4.5, 3, "左");
+    for (int record : {2, 3}) {
+        const std::vector<std::string> down = members(record, "拟组件" + std::to_string(record) + "∨");
+        EXPECT_TRUE(containsRun(down, {"电阻1∨  (1.25, 1, 1, 1)", "变阻器1○ 右 (2.25, 2, 1, 1)"})) << record;
+    }
+}
+
+TEST_F(AttachmentLayoutTest, AColumnTakesTheWidthOfAWiderMemberBelow)
+{
+    // ◆ with a virtual F3 three units wide under a real F5: F5's box is
+    // three units wide, on the left for "∧" and on the right for "∨".
+    addVirtual("拟组件1", "变阻器1○◆电阻1∨◆拟组件2∨◆电阻3∧◆电阻4∨◆电阻5∧", 6.5, 3, "左");
+    addVirtual("拟组件2", "电阻6∧-电阻7∧-电阻8∧", 3, 1, "-");
+    EXPECT_EQ(members(1, "拟组件1∧")[0], "电阻4∨  (0.25, 0, 3, 1)");
+    EXPECT_EQ(members(1, "拟组件1∨")[4], "电阻4∧  (3.25, 0, 3, 1)");
+}
+
+// ---- boxes off the cell grid ---------------------------------------------
+// The main element spans at least 288 pixels and a member of a series is as
+// high as the series, so members get boxes whose edges fall between pixels.
+// The wires still meet the members where the members draw their leads.
+
+TEST_F(AttachmentLayoutTest, InTheMainElementsWideBoxTheLoadStillMeetsTheSlider)
+{
+    // A potential divider alone is 240 pixels wide and drawn in 288: uw =
+    // 115.2. The rheostat starts at 58 and draws its slider lead at 115,
+    // where X + 3/4 uw would be 116.
+    addVirtual("拟组件1", "变阻器1○ε电灯1∧", 2.5, 2, "左");
+    draw("拟组件1∧", 30, 30, 288, 112);
+    const Calls drawn = lines();
+    EXPECT_TRUE(containsRun(drawn, real(58, 86, 115.2, 56, true)));
+    EXPECT_TRUE(containsRun(drawn, {ln(174, 58, 115, 58), ln(115, 58, 115, 86)}));
+    draw("拟组件1∨", 30, 30, 288, 112);
+    // Mirrored, the rheostat starts at 174 and draws its slider lead at 231.
+    EXPECT_TRUE(containsRun(lines(), {ln(174, 58, 231, 58), ln(231, 58, 231, 86)}));
+}
+
+TEST_F(AttachmentLayoutTest, InASeriesHighBoxTheWiresStartOnTheMembersRow)
+{
+    // α in a series two cells high: uh = 89.6. Its members start at 41 and
+    // draw their leads at 85, a pixel above the box's middle row 86, where
+    // the outer leads stay.
+    addVirtual("拟组件1", "变阻器1◎α电阻1∧", 2.75, 1.25, "右");
+    draw("拟组件1∧", 30, 30, 264, 112);
+    const Calls drawn = lines();
+    EXPECT_TRUE(containsRun(drawn, real(78, 41, 96, 89.6, true)));
+    EXPECT_TRUE(containsRun(drawn, {ln(270, 86, 294, 86), ln(78, 85, 78, 136), ln(270, 85, 270, 136),
+                                    ln(270, 136, 78, 136), "penWidth 5", dot(270, 86)}));
+
+    // γ's first member is its own left terminal: a one-pixel jog joins its
+    // lead to the row where the neighbour's lead arrives.
+    addVirtual("拟组件2", "变阻器1●γ电阻1∧", 2.25, 1.25, "右");
+    draw("拟组件2∧", 30, 30, 216, 112);
+    EXPECT_TRUE(containsRun(lines(), real(30, 41, 96, 89.6, true)));
+    EXPECT_TRUE(containsRun(lines(), {ln(30, 86, 30, 85), "penWidth 5", dot(222, 85)}));
+}
+
+TEST_F(AttachmentLayoutTest, TheRightLeadReachesTheNextWholePixelWhenTheEdgeFallsBetween)
+{
+    // 253.3 pixels wide: the box ends at 283.3, and a neighbour may start on
+    // 284; the right lead reaches it as a real component's lead does.
+    addVirtual("拟组件1", "变阻器1○ε电灯1∧", 2.5, 2, "左");
+    draw("拟组件1∧", 30, 30, 253.3, 112);
+    EXPECT_EQ(lines()[1], ln(257, 86, 284, 86));
+}
+
 // ---- other markers and short formulas --------------------------------------
 
 struct MarkerCase {
@@ -191,6 +359,13 @@ TEST_F(AttachmentLayoutTest, AnotherMarkerOrAShortFormulaDrawsTheCommonLeadsOrNo
          {ln(30, 86, 54, 86), ln(246, 86, 270, 86)}},
         {"double-throw switch with a post marker: nothing", "双掷1◎β电灯1∨β电灯2∧", 3.75, 1.25, "拟组件1●", {}},
         {"double-throw switch with one load: nothing", "双掷1◎β电灯1∨", 3.75, 1.25, "拟组件1∧", {}},
+        {"rheostat across its resistor with a post marker: nothing", "变阻器1◎α电阻1∧", 2.75, 1.25, "拟组件1○", {}},
+        {"three in a row with a post marker: its two leads", "变阻器1○☆电阻1∨☆电阻2∧", 3.5, 2, "拟组件1○",
+         {ln(30, 86, 54, 86), ln(342, 86, 366, 86)}},
+        {"a row kind with a post marker: its leads, the right one drawn inwards",
+         "变阻器1●≯电阻3∨≯电灯1∧≯电阻1∧", 3.5, 3.125, "拟组件1○", {ln(30, 117, 54, 117), ln(366, 117, 342, 117)}},
+        {"a staircase short of a member: its two leads", "变阻器1○★电阻1∨★电阻2∨", 4.5, 3, "拟组件1∨",
+         {ln(30, 114, 54, 114), ln(462, 114, 438, 114)}},
     };
     for (const MarkerCase& row : rows) {
         SCOPED_TRACE(row.title);
