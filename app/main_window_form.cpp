@@ -116,19 +116,24 @@ std::vector<MenuForm> fileMenu()
         m.click = std::move(click);
         return m;
     };
+    auto setting = [&item](std::string_view name, std::function<void()> click) {
+        MenuForm m = item(name, std::move(click));
+        m.checkable = true;  // the settings carry their check marks
+        return m;
+    };
     auto separator = [] {
         MenuForm m;
         m.text = "-";
         return m;
     };
     MenuForm direction = item(mainform::MenuSourceDirection, {});
-    direction.items = {item(mainform::MenuSourceLeft, onMenuSourcePositiveLeft),
-                       item(mainform::MenuSourceRight, onMenuSourcePositiveRight),
-                       item(mainform::MenuSourceActual, onMenuSourceActualDirection)};
+    direction.items = {setting(mainform::MenuSourceLeft, onMenuSourcePositiveLeft),
+                       setting(mainform::MenuSourceRight, onMenuSourcePositiveRight),
+                       setting(mainform::MenuSourceActual, onMenuSourceActualDirection)};
     MenuForm thickness = item(mainform::MenuWireThickness, {});
-    thickness.items = {item(mainform::MenuWireThin, [] { onMenuWireWidth(1); }),
-                       item(mainform::MenuWireMedium, [] { onMenuWireWidth(2); }),
-                       item(mainform::MenuWireThick, [] { onMenuWireWidth(3); })};
+    thickness.items = {setting(mainform::MenuWireThin, [] { onMenuWireWidth(1); }),
+                       setting(mainform::MenuWireMedium, [] { onMenuWireWidth(2); }),
+                       setting(mainform::MenuWireThick, [] { onMenuWireWidth(3); })};
 
     MenuForm file;
     file.name = std::string(mainform::FileMenu);
@@ -143,8 +148,8 @@ std::vector<MenuForm> fileMenu()
                   direction,
                   separator(),
                   thickness,
-                  item(mainform::MenuShowLabels, onMenuShowLabels),
-                  item(mainform::MenuShowFire, onMenuShowFire),
+                  setting(mainform::MenuShowLabels, onMenuShowLabels),
+                  setting(mainform::MenuShowFire, onMenuShowFire),
                   separator(),
                   item(mainform::MenuHelp, onMenuHelp),
                   item(mainform::MenuAbout, onMenuAbout),

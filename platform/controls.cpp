@@ -260,8 +260,10 @@ void buildControl(WindowData& w, const ControlForm& form)
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
         if (form.kind == ControlKind::Button || form.graphical) {
-            button = new QPushButton(text, parent);
-            button->setCheckable(form.kind != ControlKind::Button);
+            auto* push = new QPushButton(text, parent);
+            push->setCheckable(form.kind != ControlKind::Button);
+            push->setDefault(form.defaultButton);
+            button = push;
         } else if (form.kind == ControlKind::RadioButton) {
             button = new QRadioButton(text, parent);
         } else {
@@ -865,8 +867,10 @@ void Control::simulateKey(std::string_view typed)
     ControlData* c = controlData(window_, index_);
     if (!c || !c->widget)
         return;
-    // Through the application, so the control's event filter sees it first.
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, detail::qstr(typed));
+    // Through the application, so the control's event filter sees it first
+    // and a key the control leaves goes on to its window.
+    const int key = typed == "\r" ? Qt::Key_Return : typed == "\x1b" ? Qt::Key_Escape : 0;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, detail::qstr(typed));
     QCoreApplication::sendEvent(c->widget, &press);
 }
 

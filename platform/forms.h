@@ -103,6 +103,10 @@ struct ControlForm {
     int pointer = PointerDefault;
     std::string tooltip;
     ControlEvents on;
+    // Buttons: Enter anywhere in the window clicks the default button (Enter
+    // on a focused button clicks that one), Esc clicks the cancel button.
+    bool defaultButton = false;
+    bool cancelButton = false;
 };
 
 struct MenuForm {
@@ -113,6 +117,9 @@ struct MenuForm {
     bool visible = true;
     std::vector<MenuForm> items; // a submenu when not empty
     std::function<void()> click;
+    // Only an item that can carry a check mark shows a check box (an item
+    // checked in its form, or checked later by the program, can too).
+    bool checkable = false;
 };
 
 struct WindowEvents {

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +9,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -59,6 +62,26 @@ int menuBarHeight(const WindowData& w)
     return w.menuBar ? w.menuBar->sizeHint().height() : 0;
 }
 
+// The button that Enter (or Esc) clicks in the window: for Enter a focused
+// push button, else the default button; for Esc the cancel button; only a
+// visible, enabled one. Windows without such buttons keep the keys as they were.
+QAbstractButton* buttonFor(const WindowData& w, bool enter)
+{
+    QAbstractButton* marked = nullptr;
+    for (const auto& c : w.controls) {
+        const bool wanted = enter ? c->form.defaultButton : c->form.cancelButton;
+        if (wanted && c->widget)
+            marked = qobject_cast<QAbstractButton*>(c->widget.data());
+    }
+    if (!marked)
+        return nullptr;
+    if (enter)
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            focused && focused->window() == w.widget && focused->isEnabled())
+            return focused;
+    return marked->isVisibleTo(w.widget) && marked->isEnabled() ? marked : nullptr;
+}
+
 class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(int id, Qt::WindowFlags flags) : QWidget(nullptr, flags), id_(id)
@@ -91,6 +114,21 @@ protected:
         if (event->type() == QEvent::WindowStateChange)
             if (WindowData* w = windowData(id_))
                 reportGeometry(*w);
+    }
+    // Enter and Esc reach the window when the focused control leaves them.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool escape = event->key() == Qt::Key_Escape;
+        WindowData* w = windowData(id_);
+        if (w && (enter || escape) && event->modifiers() == Qt::NoModifier) {
+            if (QAbstractButton* target = buttonFor(*w, enter)) {
+                event->accept();
+                target->click();
+                return;
+            }
+        }
+        QWidget::keyPressEvent(event);
     }
     bool event(QEvent* event) override
     {
@@ -191,7 +229,7 @@ void buildMenu(WindowData& w, QMenu* parentMenu, const MenuForm& form)
         data->action = parentMenu ? parentMenu->addSeparator() : w.menuBar->addSeparator();
     } else {
         data->action = parentMenu ? parentMenu->addAction(text) : w.menuBar->addAction(text);
-        data->action->setCheckable(true);
+        data->action->setCheckable(form.checkable || form.checked);
         data->action->setChecked(form.checked);
         QObject::connect(data->action, &QAction::triggered, data->action, [id, index](bool) {
             if (WindowData* wd = windowData(id)) {
@@ -631,8 +669,18 @@ void MenuItem::setChecked(bool checked)
 {
     if (auto* m = menuData(window_, index_)) {
         m->form.checked = checked;
+        // A check mark set by the program is shown even on an item that
+        // was not made to carry one.
+        if (checked && !m->submenu && !m->action->isSeparator())
+            m->action->setCheckable(true);
         m->action->setChecked(checked);
     }
+}
+
+bool MenuItem::checkable() const
+{
+    const auto* m = menuData(window_, index_);
+    return m && m->action->isCheckable();
 }
 
 bool MenuItem::enabled() const

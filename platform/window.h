@@ -105,7 +105,8 @@ public:
     void simulateClick();
     void simulateChoice(int index);     // a choice from a combo box's list
     void simulateMouse(int type, const MouseEvent& event); // type: 0 down, 1 up, 2 move, 3 double-click
-    void simulateKey(std::string_view typed); // one typed character into an edit box
+    // One typed character into the control ("\r" is Enter, "\x1b" Esc).
+    void simulateKey(std::string_view typed);
 
     friend bool operator==(const Control&, const Control&) = default;
 
@@ -121,6 +122,7 @@ public:
     bool exists() const;
     bool checked() const;
     void setChecked(bool checked); // each item on its own; runs no handler
+    bool checkable() const;        // shows a check box (see MenuForm::checkable)
     bool enabled() const;
     void setEnabled(bool enabled);
     bool visible() const;

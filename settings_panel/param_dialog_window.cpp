@@ -149,12 +149,14 @@ platform::WindowForm paramDialogForm()
     value.on.keyPress = [](const std::string& typed) { return acceptsParamCharacter(typed); };
     form.controls.push_back(value);
     ControlForm ok = control(ControlKind::Button, OkButton, 48, 92, 60, 24, "确定");
+    ok.defaultButton = true;  // Enter accepts, wherever the focus is
     ok.on.click = [] {
         readControls();
         onParamDialogOkClick();
     };
     form.controls.push_back(ok);
     ControlForm cancel = control(ControlKind::Button, CancelButton, 136, 92, 60, 24, "取消");
+    cancel.cancelButton = true;  // Esc cancels
     cancel.on.click = [] { onParamDialogCancelClick(); };
     form.controls.push_back(cancel);
 

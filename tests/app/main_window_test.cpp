@@ -84,6 +84,24 @@ TEST_F(MainWindowTest, HoldsEveryControlTheOtherSubsystemsNameAndElevenToolbarBu
     EXPECT_EQ(windowHeightCorrection, 0);
 }
 
+TEST_F(MainWindowTest, OnlyTheSettingsItemsOfTheMenuHaveCheckBoxes)
+{
+    auto w = load();
+    const std::pair<std::string_view, bool> items[] = {
+        {mainform::FileMenu, false},         {mainform::MenuNew, false},           {mainform::MenuOpen, false},
+        {mainform::MenuSave, false},         {mainform::MenuSavePicture, false},   {mainform::MenuDrawDiagram, false},
+        {mainform::MenuSourceDirection, false}, {mainform::MenuSourceLeft, true},  {mainform::MenuSourceRight, true},
+        {mainform::MenuSourceActual, true},  {mainform::MenuWireThickness, false}, {mainform::MenuWireThin, true},
+        {mainform::MenuWireMedium, true},    {mainform::MenuWireThick, true},      {mainform::MenuShowLabels, true},
+        {mainform::MenuShowFire, true},      {mainform::MenuHelp, false},          {mainform::MenuAbout, false},
+        {mainform::MenuExit, false},
+    };
+    for (const auto& [name, checkable] : items) {
+        ASSERT_TRUE(w.menuItem(name).exists()) << name;
+        EXPECT_EQ(w.menuItem(name).checkable(), checkable) << name;
+    }
+}
+
 TEST_F(MainWindowTest, StoredSourceDirectionIsReadExactlyWithItsCheckMark)
 {
     struct Case {

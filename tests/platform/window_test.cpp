@@ -317,14 +317,29 @@ TEST_F(WindowTest, ControlGeometryIsWrittenOnePropertyAtATime)
 TEST_F(WindowTest, MenuCheckMarksBelongToEachItemAndClicksDoNotToggleThem)
 {
     WindowForm f = diagramLikeForm(log);
-    MenuForm menu{"电路图中电源方向", "电路图中电源方向", false, true, true, {}, {}};
+    auto item = [](const char* name, std::function<void()> click = {}) {
+        MenuForm m;
+        m.name = m.text = name;
+        m.click = std::move(click);
+        return m;
+    };
+    MenuForm menu = item("电路图中电源方向");
     int clicks = 0;
-    menu.items.push_back(MenuForm{"电源正极在左侧", "电源正极在左侧", true, true, true, {}, [&] { ++clicks; }});
-    menu.items.push_back(MenuForm{"电源正极在右侧", "电源正极在右侧", false, true, true, {}, {}});
+    menu.items.push_back(item("电源正极在左侧", [&] { ++clicks; }));
+    menu.items.back().checked = true;
+    menu.items.push_back(item("电源正极在右侧"));
+    menu.items.back().checkable = true;
+    menu.items.push_back(item("使用帮助"));
     f.menus.push_back(menu);
     Window w = loadWindow(f);
     MenuItem left = w.menuItem("电源正极在左侧");
     MenuItem right = w.menuItem("电源正极在右侧");
+    MenuItem plain = w.menuItem("使用帮助");
+    // Only the items that carry a check mark show a check box.
+    EXPECT_TRUE(left.checkable());
+    EXPECT_TRUE(right.checkable());
+    EXPECT_FALSE(plain.checkable());
+    EXPECT_FALSE(w.menuItem("电路图中电源方向").checkable());
     EXPECT_TRUE(left.checked());
     right.setChecked(true);
     EXPECT_TRUE(left.checked()); // no automatic exclusion
@@ -333,6 +348,11 @@ TEST_F(WindowTest, MenuCheckMarksBelongToEachItemAndClicksDoNotToggleThem)
     EXPECT_TRUE(left.checked());
     left.setChecked(false);
     EXPECT_FALSE(left.checked());
+    EXPECT_TRUE(left.checkable());
+    // A mark the program puts on a plain item is still shown.
+    plain.setChecked(true);
+    EXPECT_TRUE(plain.checkable());
+    EXPECT_TRUE(plain.checked());
     // A menu bar counts into the outer height, not into the client area.
     EXPECT_GT(w.height() - w.clientHeight(), FrameHeight);
 }

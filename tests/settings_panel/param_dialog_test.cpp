@@ -8,6 +8,7 @@
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
 #include "platform/desktop.h"
+#include "platform/window.h"
 #include "settings_panel/panel_controls.h"
 #include "settings_panel/param_dialog.h"
 #include "settings_panel/param_dialog_window.h"
@@ -558,6 +559,99 @@ TEST_F(ParamDialogTest, TurningADualMeterIntoASingleOneClosesItsEnlargedWindow)
 }  // namespace
 
 namespace {
+
+// The dialog on screen: the keys a user presses in it.
+class ParamDialogWindowTest : public ParamDialogTest {
+protected:
+    void SetUp() override
+    {
+        ParamDialogTest::SetUp();
+        installParamDialogWindow();
+        platform::setModalWaiting(false);
+    }
+    void TearDown() override
+    {
+        if (dialog().exists())
+            dialog().close();
+        platform::processPendingEvents();
+        platform::setModalWaiting(true);
+        paramDialogObserver() = nullptr;
+        paramDialogRunner() = nullptr;
+        ParamDialogTest::TearDown();
+    }
+    static platform::Window dialog() { return platform::findWindow("参数对话框"); }
+    // Types the text into the focused control, then presses the key there.
+    static void press(std::string_view control, std::string_view typed, std::string_view key)
+    {
+        platform::Control c = dialog().control(control);
+        for (char ch : typed)
+            c.simulateKey(std::string(1, ch));
+        if (!key.empty())
+            c.simulateKey(key);
+        platform::processPendingEvents();
+    }
+};
+
+constexpr std::string_view Enter = "\r";
+constexpr std::string_view Esc = "\x1b";
+
+TEST_F(ParamDialogWindowTest, EnterAcceptsAndEscCancelsWhereTheFocusIs)
+{
+    struct Case {
+        const char* what;
+        ComponentRecord component;
+        std::string_view mode;
+        std::string_view focused;  // where the mode puts the focus
+        const char* typed;
+        std::string_view key;
+        double resistance;  // afterwards
+        double voltage;
+        bool open;          // the dialog afterwards
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"Enter in the edit box", lamp(), Resistance, ValueField, "25", Enter, 25, 0, false, 0},
+        {"Esc in the edit box", lamp(), Resistance, ValueField, "55", Esc, 10, 0, false, 0},
+        {"a refused value", lamp(), Resistance, ValueField, "-5", Enter, 10, 0, true, 1},
+        {"Enter on the focused OK", make("二极管", "二极管1", "二极管1", 0, 1), DiodeColor, OkButton, "", Enter, 0, 0,
+         false, 0},
+        {"Esc on the focused OK", make("二极管", "二极管1", "二极管1", 0, 1), DiodeColor, OkButton, "", Esc, 0, 1,
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProgramTables();
+        desktop.messages.clear();
+        const int index = select(c.component);
+        openParameterDialog(c.mode);
+        platform::processPendingEvents();
+        ASSERT_TRUE(dialog().exists());
+        // Enter has a default button to press, and the focus stays where
+        // the mode put it.
+        EXPECT_TRUE(dialog().control(c.focused).hasFocus());
+        press(c.focused, c.typed, c.key);
+        EXPECT_DOUBLE_EQ(componentTable[index].resistance, c.resistance);
+        EXPECT_DOUBLE_EQ(componentTable[index].voltage, c.voltage);
+        EXPECT_EQ(desktop.messages.size(), c.messages);
+        EXPECT_EQ(paramDialog().open, c.open);
+        EXPECT_EQ(dialog().exists(), c.open);
+        if (dialog().exists())
+            dialog().close();
+        platform::processPendingEvents();
+    }
+}
+
+// Enter on the focused 取消 clicks 取消, not the default button.
+TEST_F(ParamDialogWindowTest, EnterOnTheCancelButtonCancels)
+{
+    const int index = select(lamp());
+    openParameterDialog(Resistance);
+    press(ValueField, "30", "");
+    dialog().control(CancelButton).setFocus();
+    press(CancelButton, "", Enter);
+    EXPECT_DOUBLE_EQ(componentTable[index].resistance, 10);
+    EXPECT_FALSE(dialog().exists());
+}
 
 TEST(ParamDialogTyping, EditBoxTakesOnlyWhatTheModeReads)
 {
