@@ -9,7 +9,8 @@ EmbeddedPicture embeddedPictureAt(std::size_t index)
     if (index >= pictureCount)
         return {};
     const PictureIndexEntry& e = pictureIndex[index];
-    return {e.name, {pictureBlob() + e.offset, e.size}, e.width, e.height, e.keyed != 0};
+    return {e.name, {pictureBlob() + e.offset, e.size}, e.width, e.height, e.keyed != 0,
+            {e.cutEdge, e.cutEdge ? 2 * e.cutEdgePoints : 0}};
 }
 
 EmbeddedPicture findEmbeddedPicture(std::string_view name)

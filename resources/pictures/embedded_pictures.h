@@ -16,6 +16,9 @@ struct EmbeddedPicture {
     int width = 0;
     int height = 0;
     bool keyed = false;  // BMP with key-coloured transparent parts
+    // Keyed pictures: the edge pixels where the drawing runs on beyond the
+    // picture, as x, y pairs (what the picture's edge cuts off).
+    std::span<const short> cutEdge;
 };
 
 // The bytes of the picture called name; empty when there is none.
@@ -33,6 +36,8 @@ struct PictureIndexEntry {
     int width;
     int height;
     int keyed;
+    const short* cutEdge;
+    std::size_t cutEdgePoints;
 };
 const unsigned char* pictureBlob();
 extern const PictureIndexEntry pictureIndex[];

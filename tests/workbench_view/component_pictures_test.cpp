@@ -1,7 +1,9 @@
 // Every component picture in every state: it exists, fills its picture box,
 // lands at the record's x, y, and shows a post under each terminal centre
 // that the workbench's terminal hit test reports.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/tables/kinds.h"
 #include "platform/pictures.h"
@@ -153,6 +155,69 @@ TEST_F(ComponentPicturesTest, APostLiesUnderEveryTerminalCentreTheHitTestReports
                     EXPECT_NE(canvas.pixel(X + px, Y + py), Ground) << s.suffix << " at " << px << "," << py;
                 }
         }
+    }
+}
+
+// Every post is drawn whole: no picture cuts its drawing off at an edge
+// near a terminal (the build lists, per picture, the edge pixels where the
+// drawing runs on beyond the picture).
+TEST_F(ComponentPicturesTest, EveryPostIsDrawnWholeInsideItsPicture)
+{
+    constexpr int Near = 12;  // a terminal cap is at most this far across
+    int postsAtAnEdge = 0;
+    for (const Variant& v : everyVariant()) {
+        SCOPED_TRACE(describe(v));
+        ComponentRecord c;
+        c.kind = v.kind;
+        c.state = v.state;
+        c.flipped = v.flipped;
+        c.voltage = v.voltage;
+        const std::string name = componentPictureName(c, 1, 0);
+        const EmbeddedPicture picture = findEmbeddedPicture(name);
+        ASSERT_TRUE(picture.keyed) << name;
+        for (const TerminalSpot& s : terminalSpots(v.kind, v.state, v.flipped)) {
+            postsAtAnEdge += std::min({s.dx, s.dy, picture.width - 1 - s.dx, picture.height - 1 - s.dy}) < Near;
+            int cut = 0;
+            for (std::size_t k = 0; k + 1 < picture.cutEdge.size(); k += 2)
+                cut += std::abs(picture.cutEdge[k] - s.dx) <= Near && std::abs(picture.cutEdge[k + 1] - s.dy) <= Near;
+            EXPECT_EQ(cut, 0) << name << ": edge pixels cut off next to the post " << s.suffix << " at " << s.dx
+                              << "," << s.dy;
+        }
+    }
+    // The check has posts to look at: the resistor's, the dry cells', the
+    // rheostat's bar and the diode's legs end at their pictures' edges.
+    EXPECT_GT(postsAtAnEdge, 20);
+}
+
+// The resistor's terminal caps, read from its picture: each is a round cap
+// whose rim shows on both sides of the terminal, inside the picture.
+TEST_F(ComponentPicturesTest, TheResistorsCapsAreWholeOnTheBench)
+{
+    const platform::Image* image = platform::pictureImage(workbenchPicture("resistor"));
+    ASSERT_NE(image, nullptr);
+    auto drawn = [&](int x, int y) { return image->contains(x, y) && image->at(x, y) != PictureKeyColor; };
+    for (const TerminalSpot& s : terminalSpots(kind::Resistor, 0, 0)) {
+        SCOPED_TRACE(s.suffix);
+        // Above and below the terminal the cap rounds off: its top and
+        // bottom rows are found within the picture, with clear key colour
+        // beyond them, in the picture's edge column too.
+        const int edgeColumn = s.dx < image->width / 2 ? 0 : image->width - 1;
+        int top = s.dy, bottom = s.dy;
+        while (drawn(edgeColumn, top - 1))
+            --top;
+        while (drawn(edgeColumn, bottom + 1))
+            ++bottom;
+        EXPECT_LE(bottom - top + 1, 5) << "the cap meets the edge only where it rounds off";
+        EXPECT_TRUE(drawn(edgeColumn, s.dy));
+        // The cap itself is as tall as it is wide, 7 to 9 pixels, all inside.
+        const int capColumn = s.dx < image->width / 2 ? s.dx + 3 : s.dx - 3;
+        int capTop = s.dy, capBottom = s.dy;
+        while (drawn(capColumn, capTop - 1))
+            --capTop;
+        while (drawn(capColumn, capBottom + 1))
+            ++capBottom;
+        EXPECT_GE(capBottom - capTop + 1, 7);
+        EXPECT_LE(capBottom - capTop + 1, 9);
     }
 }
 

@@ -18,6 +18,10 @@
 //   bg=#rrggbb       colour that half-transparent edges are blended onto
 //   fit=W,H          shows the area 0..W, 0..H shrunk to fit the picture
 // The picture shows the drawing's user units 0..width, 0..height one to one.
+//
+// For the pictures with transparent parts the index also lists the edge
+// pixels where the drawing runs on beyond the picture (what the picture cuts
+// off), so tests can see that no post is cut at an edge.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -80,6 +84,39 @@ void prune(QDomElement element, const Entry& entry)
         }
         child = next;
     }
+}
+
+// Renders the drawing of a keyed picture with a margin around it and lists,
+// as "x, y, " pairs, the picture's edge pixels whose outside neighbour is
+// drawn: there the picture cuts the drawing off.
+QString cutEdges(const QDomDocument& drawing, int width, int height)
+{
+    constexpr int Margin = 4;
+    QDomDocument doc = drawing.cloneNode(true).toDocument();
+    QDomElement root = doc.documentElement();
+    root.setAttribute("viewBox", QString("%1 %1 %2 %3").arg(-Margin).arg(width + 2 * Margin).arg(height + 2 * Margin));
+    root.setAttribute("width", width + 2 * Margin);
+    root.setAttribute("height", height + 2 * Margin);
+    QSvgRenderer renderer(doc.toByteArray());
+    QImage wide(width + 2 * Margin, height + 2 * Margin, QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    {
+        QPainter p(&wide);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, wide.width(), wide.height()));
+    }
+    // Drawn: as opaque as a pixel that the picture keeps (see flatten).
+    auto drawn = [&](int x, int y) { return qAlpha(wide.pixel(x + Margin, y + Margin)) >= 90; };
+    QString out;
+    QTextStream s(&out);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool cut = (x == 0 && drawn(-1, y)) || (x == width - 1 && drawn(width, y)) ||
+                       (y == 0 && drawn(x, -1)) || (y == height - 1 && drawn(x, height));
+            if (cut)
+                s << x << ", " << y << ", ";
+        }
+    return out;
 }
 
 QByteArray bmpBytes(const QImage& image, int extraBytes = 0)
@@ -209,8 +246,8 @@ int main(int argc, char** argv)
     }
 
     QByteArray blob;
-    QString index;
-    QTextStream ix(&index);
+    QString index, cuts;
+    QTextStream ix(&index), cutStream(&cuts);
     std::vector<QImage> shown;
     std::set<QString> names;
     for (const Entry& e : entries) {
@@ -255,6 +292,12 @@ int main(int argc, char** argv)
         }
         bool keyed = e.format == "bmp";
         QImage flat = flatten(argb, e.background, keyed);
+        QString cutList = keyed && !e.fitWidth ? cutEdges(doc, e.width, e.height) : QString();
+        QString cutName = "nullptr";
+        if (!cutList.isEmpty()) {
+            cutName = QString("cut%1").arg(names.size());
+            cutStream << "const short " << cutName << "[] = {" << cutList << "};\n";
+        }
         QByteArray bytes;
         if (e.format == "jpg") {
             QBuffer buffer(&bytes);
@@ -271,7 +314,8 @@ int main(int argc, char** argv)
         while (blob.size() % 4)
             blob.append('\0');
         ix << "    {\"" << e.name << "\", " << blob.size() << ", " << bytes.size() << ", " << e.width << ", "
-           << e.height << ", " << (keyed ? 1 : 0) << "},\n";
+           << e.height << ", " << (keyed ? 1 : 0) << ", " << cutName << ", "
+           << (cutList.isEmpty() ? 0 : cutList.count(',') / 2) << "},\n";
         blob.append(bytes);
         shown.push_back(keyed ? flatten(argb, qRgb(0xEC, 0xE3, 0xD0), false) : flat);
     }
@@ -290,6 +334,7 @@ int main(int argc, char** argv)
       << "extern \"C\" const unsigned char zk_pictures_blob[];\n\n"
       << "namespace embedded_detail {\n"
       << "const unsigned char* pictureBlob() { return zk_pictures_blob; }\n"
+      << "namespace {\n" << cuts << "}  // namespace\n"
       << "const PictureIndexEntry pictureIndex[] = {\n"
       << index << "};\n"
       << "const std::size_t pictureCount = " << entries.size() << ";\n"
