@@ -15,7 +15,8 @@ case "$command" in
     exec ./build/app/zirkelow "$@"
     ;;
   test)
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON >/dev/null
+    # A compiler warning fails the test build (CI runs this command).
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON -DZK_WERROR=ON >/dev/null
     cmake --build build-test -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"

@@ -5,6 +5,8 @@
 // turns the polarity, and the name and category fields pass the focus on.
 #include <functional>
 
+#include "workbench_view/instrument_windows.h"
+
 void onNameFieldLeftButtonDown();
 void onNameFieldGotFocus();
 void onCategoryFieldLeftButtonDown();
@@ -28,9 +30,6 @@ void togglePolarityField();
 
 // The workbench canvas "显示画板" in screen pixels; the main window installs
 // it (the resistor-box window is put at its bottom-right corner).
-struct ScreenRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
 std::function<ScreenRect()>& workbenchCanvasScreenRect();
 
 // Hands the settings panel's own updates to the instrument windows (the

@@ -4,6 +4,8 @@
 // tool over an instrument opens its enlarged window.
 #include <functional>
 
+#include "workbench_view/instrument_windows.h"
+
 void onWorkbenchRightButtonDown(int x, int y, int keys);
 void onWorkbenchRightButtonUp(int x, int y, int keys);
 
@@ -11,12 +13,6 @@ void onWorkbenchRightButtonUp(int x, int y, int keys);
 // and multimeter windows: the screen rectangle of "显示画板" and the top of
 // the main window, in screen pixels. The main window installs both; unset,
 // the canvas counts as 1024 x 768 at the origin and the top as 0.
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 struct WorkbenchScreenGeometry {
     std::function<ScreenRect()> canvasRect;
     std::function<int()> mainWindowTop;

@@ -28,6 +28,16 @@ extern int resistorBoxWindowOpen;
 extern std::string resistorBoxWindowComponent;
 extern int multimeterWindowOpen;
 
+// A rectangle on the screen, in screen pixels (right and bottom are the
+// first pixels outside it): where the workbench canvas stands, for placing
+// the instrument windows beside it.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 // Title and position in screen pixels, and the size of the window's
 // drawing; the screen window follows them through the shell.
 struct WindowFrame {

@@ -29,16 +29,16 @@ platform::WindowForm diagramWindowForm()
     form.on.resized = onDiagramWindowResized;
     form.on.moved = onDiagramWindowPositionChanged;
 
-    ControlForm combo{ControlKind::ComboBox, "电源方向组合框", 88, 320, 56, 20};
+    ControlForm combo = platform::controlForm(ControlKind::ComboBox, "电源方向组合框", 88, 320, 56, 20);
     combo.items = {"左侧", "右侧", "实际"};
     combo.on.choice = onDiagramSourceDirectionSelected;
-    ControlForm label{ControlKind::Label, "电源方向标签", 8, 318, 80, 24, "电源正极方向："};
+    ControlForm label = platform::controlForm(ControlKind::Label, "电源方向标签", 8, 318, 80, 24, "电源正极方向：");
     label.fontSize = 8; // the caption fits its 80 pixels on one line
-    ControlForm refresh{ControlKind::Button, "刷新按钮", 268, 316, 64, 27, "刷 新"};
+    ControlForm refresh = platform::controlForm(ControlKind::Button, "刷新按钮", 268, 316, 64, 27, "刷 新");
     refresh.on.click = onDiagramRefreshClick;
-    ControlForm save{ControlKind::Button, "保存按钮", 350, 316, 64, 27, "保 存"};
+    ControlForm save = platform::controlForm(ControlKind::Button, "保存按钮", 350, 316, 64, 27, "保 存");
     save.on.click = onDiagramSaveClick;
-    ControlForm canvas{ControlKind::Canvas, "电路图画板", 4, 4, 432, 304};
+    ControlForm canvas = platform::controlForm(ControlKind::Canvas, "电路图画板", 4, 4, 432, 304);
     canvas.backgroundColor = platform::White;
     canvas.fontName = "Arial";
     form.controls = {combo, label, refresh, save, canvas};

@@ -240,7 +240,7 @@ void drawComponentSymbol(DiagramCanvas& canvas, std::string_view element, int cx
 {
     const std::string name = dropLastChar(element);
     const std::string mark = text::lastChar(element);
-    Symbol s{canvas, cx, cy};
+    Symbol s{canvas, cx, cy, {}, 0};
     int state = 0;
     for (const ComponentRecord& r : componentTable) {
         if (r.name == name) {

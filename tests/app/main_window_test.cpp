@@ -116,8 +116,9 @@ TEST_F(MainWindowTest, StoredSourceDirectionIsReadExactlyWithItsCheckMark)
     for (const auto& c : cases) {
         TempFolder settings;
         platform::useSettingsFile(settings.file("s.ini"));
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(platform::writeSetting(setting::SourceDirection, *c.stored));
+        }
         diagramSourceDirection = 0;
         auto w = load();
         const std::string what = c.stored.value_or("<missing>");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/tables/upcalls.h"
@@ -13,8 +14,14 @@
 #include "settings_panel/settings_panel.h"
 #include "workbench_view/instrument_windows.h"
 #include "workbench_view/resistor_box_window.h"
+// The right button places the same window from the same rectangle: both
+// headers go into one file.
+#include "workbench_edit/right_button.h"
 
 namespace {
+
+static_assert(std::is_same_v<decltype(WorkbenchScreenGeometry::canvasRect),
+                             std::remove_reference_t<decltype(workbenchCanvasScreenRect())>>);
 
 class PanelHandlersTest : public ::testing::Test {
 protected:

@@ -298,8 +298,9 @@ TEST_F(ParamDialogTest, AcceptedInputChangesTheRecordAndFieldThenAnalysesOrRedra
         EXPECT_TRUE(desktop.messages.empty());
         EXPECT_FALSE(paramDialog().open);
         EXPECT_EQ(settingsPanel()[c.field].text, c.fieldText);
-        if (c.fieldColor)
+        if (c.fieldColor) {
             EXPECT_EQ(settingsPanel()[c.field].textColor, *c.fieldColor);
+        }
         c.check(componentTable[index]);
         EXPECT_EQ(redraws, std::vector<int>{c.redraw});
         EXPECT_EQ(parameterDialogTitle, c.mode);

@@ -155,8 +155,9 @@ TEST_F(SettingsPanelTest, FillShowsCaptionsFieldsColoursAndDescriptionOfEveryKin
             SCOPED_TRACE(std::string(name));
             EXPECT_EQ(field(name).text, want.text);
             EXPECT_EQ(field(name).enabled, want.enabled);
-            if (name == ResistanceField)
+            if (name == ResistanceField) {
                 EXPECT_EQ(field(name).textColor, want.color);
+            }
         }
         EXPECT_EQ(settingsPanel().answerBox, c.picture);
         EXPECT_NE(field(DescriptionLabel).text.find(c.descriptionHas), std::string::npos);

@@ -100,10 +100,12 @@ TEST_F(DeleteDyeTest, WireSearchSquaresAndOrders)
             deleteAt(c.x, c.y);
         ASSERT_EQ(wireTable.size(), c.wiresLeft);
         ASSERT_EQ(freeWireTable.size(), c.freeLeft);
-        if (c.wiresLeft)
+        if (c.wiresLeft) {
             EXPECT_EQ(wireTable[1].color, c.wireColor);
-        if (c.freeLeft)
+        }
+        if (c.freeLeft) {
             EXPECT_EQ(freeWireTable[1].color, c.freeColor);
+        }
         EXPECT_EQ(calls, c.calls);
     }
 }

@@ -76,8 +76,9 @@ TEST_F(ProbeContactTest, PickUpThenPutDownOnEachTarget)
         EXPECT_EQ(wireTable.items(), c.wiresAfter);
         EXPECT_EQ(calls, std::vector<int>{c.analysed});
         EXPECT_EQ(selectedComponent, c.shown ? c.shown : meter);
-        if (c.ammeterState == 2)
+        if (c.ammeterState == 2) {
             EXPECT_EQ(componentTable[ammeter].state, 2);  // the refused post leaves the range
+        }
     }
 }
 

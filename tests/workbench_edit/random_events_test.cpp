@@ -196,13 +196,16 @@ protected:
             ASSERT_TRUE(isTerminalOf(w.endA.empty() ? w.endB : w.endA));
             ASSERT_FALSE(w.points.empty());
         }
-        if (wireEndDragActive == 1)
+        if (wireEndDragActive == 1) {
             ASSERT_TRUE(grabbedWireList == "半导线" && freeWireTable.valid(grabbedWireIndex));
-        if (componentDragActive == 1 || sliderDragActive == 1)
+        }
+        if (componentDragActive == 1 || sliderDragActive == 1) {
             ASSERT_TRUE(componentTable.valid(selectedComponent));
+        }
         ASSERT_TRUE(grabbedProbe == 0 || multimeterIndex > 0);
-        if (wireInProgress == 1)
+        if (wireInProgress == 1) {
             ASSERT_TRUE(isTerminalOf(wireStartTerminal));
+        }
         ++checks;
     }
 

@@ -144,8 +144,9 @@ TEST_F(ReleaseTest, OtherDragsEndWithoutDrawing)
         EXPECT_EQ(wireReshapeMoved, 0);
         EXPECT_EQ(grabbedWireList, c.listAfter);
         EXPECT_EQ(attachedWiresEndA.empty(), c.component == 1);
-        if (c.point)
+        if (c.point) {
             EXPECT_TRUE(reshapePoints.empty());
+        }
     }
 }
 

@@ -95,10 +95,12 @@ TEST_F(WireToolTest, SecondPressOutcomes)
             EXPECT_EQ(freeWireTable[1], wire("电灯1∧", "", {{122, 396}, {c.x, c.y}}));
             EXPECT_EQ(toolBox().hintBox, hintText);
         }
-        if (c.wires == 2)
+        if (c.wires == 2) {
             EXPECT_EQ(wireTable[2].endB, "电阻1∧");
-        if (c.calls == std::vector<int>{0})
+        }
+        if (c.calls == std::vector<int>{0}) {
             EXPECT_TRUE(wireStartTerminal.empty());
+        }
     }
 }
 

@@ -142,8 +142,9 @@ TEST_F(ComponentPicturesTest, APostLiesUnderEveryTerminalCentreTheHitTestReports
             EXPECT_EQ(terminal, c.name + std::string(s.suffix));
             EXPECT_EQ(cx, X + s.dx);
             EXPECT_EQ(cy, Y + s.dy);
-            if (s.post >= 0)
+            if (s.post >= 0) {
                 EXPECT_EQ(post, s.post);
+            }
             // The centre and its neighbours within the picture are painted.
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {

@@ -65,8 +65,9 @@ TEST_F(InstrumentWindowsTest, MetersAlternateBetweenTheTwoWindows)
         EXPECT_EQ(meterWindow1Component, s.window1);
         EXPECT_EQ(meterWindow2Component, s.window2);
         EXPECT_EQ(at(MeterWindow1), s.place1);
-        if (meterWindow2Open)
+        if (meterWindow2Open) {
             EXPECT_EQ(at(MeterWindow2), s.place2);
+        }
     }
     EXPECT_EQ(instrumentWindowFrame(MeterWindow1).title, "电流表3");
     EXPECT_EQ(instrumentWindowFrame(MeterWindow2).title, "电流表2");
@@ -171,8 +172,9 @@ TEST_F(InstrumentWindowsTest, ResistorBoxDigitsAndValues)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(resistorBoxDigits(c.value), c.digits) << c.value;
-        if (c.value >= 0 && c.value <= 9999.9)
+        if (c.value >= 0 && c.value <= 9999.9) {
             EXPECT_NEAR(resistorBoxValue(c.digits), c.value, 0.05);
+        }
     }
 }
 

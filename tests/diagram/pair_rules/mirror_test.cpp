@@ -146,10 +146,12 @@ void checkSibling(const PairRule& rule, bool swapA)
         const bool sideAtItsEnd = expected != plain.record.formula;
         // Where the kind is chosen by the wires (rules 1 and 10 to 13) the
         // rows decide it case by case.
-        if (rule.kindTest.count == 0 && sideAtItsEnd)
+        if (rule.kindTest.count == 0 && sideAtItsEnd) {
             EXPECT_EQ(mirror.record.kind, flipWord(plain.record.kind, text::startsWith(expected, swapped)));
-        if (rule.kindTest.count == 0 && !sideAtItsEnd)
+        }
+        if (rule.kindTest.count == 0 && !sideAtItsEnd) {
             EXPECT_NE(mirror.record.kind, plain.record.kind);
+        }
     } else {
         // Written from the other element (a sibling that keeps one formula
         // for a circuit whichever element comes first): the same formula

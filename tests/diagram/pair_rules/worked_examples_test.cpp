@@ -307,8 +307,9 @@ void runExample(const Example& ex)
         EXPECT_DOUBLE_EQ(record.width, ex.width);
         EXPECT_DOUBLE_EQ(record.height, ex.height);
         EXPECT_EQ(record.value, 0.0);
-        if (!ex.after.empty())
+        if (!ex.after.empty()) {
             EXPECT_EQ(nodes, listOf(ex.after));
+        }
     }
 }
 

@@ -112,10 +112,12 @@ TEST(NormalizeThreeTerminalComponentsTest, ClassifiesEachUseOfTheThreePosts)
         EXPECT_EQ(nodes, expand(c.after)) << c.what;
         ASSERT_EQ(table.size(), 1) << c.what;
         EXPECT_EQ(table[1].terminalCase, c.record.terminalCase) << c.what;
-        if (c.record.terminalCase == 2 || c.record.terminalCase == 4)
+        if (c.record.terminalCase == 2 || c.record.terminalCase == 4) {
             EXPECT_EQ(table[1].leftEndFirst, c.record.leftEndFirst) << c.what;
-        if (c.record.terminalCase == 5)
+        }
+        if (c.record.terminalCase == 5) {
             EXPECT_EQ(table[1].leftEndUsed, c.record.leftEndUsed) << c.what;
+        }
         EXPECT_EQ(separate, c.record.terminalCase == 0 ? 1 : 0) << c.what;
     }
 }

@@ -97,9 +97,10 @@ TEST(SymbolPictureColours, OnlyBlackAndWhiteOutsideTheSmoothedLetters)
         const SymbolPixels p = symbolPixels(slot);
         for (int r = 0; r < 24; ++r)
             for (int c = 0; c < 34; ++c)
-                if (!(smoothed && inLetterBox(c, r)))
+                if (!(smoothed && inLetterBox(c, r))) {
                     ASSERT_TRUE(p.isBlack(c, r) || p.isWhite(c, r))
                         << symbolSlotName(slot) << " at " << c << "," << r;
+                }
     }
 }
 
@@ -410,8 +411,9 @@ void expectNets(const NetCase& nc)
             EXPECT_EQ(groupOf(name), groupOf(names[0])) << name << " should join " << names[0];
         for (std::size_t j = i + 1; j < nets.size(); ++j)
             for (char other : nets[j])
-                if (other != ' ')
+                if (other != ' ') {
                     EXPECT_NE(groupOf(names[0]), groupOf(other)) << names[0] << " should not touch " << other;
+                }
     }
 }
 
