@@ -50,7 +50,7 @@ TEST(ElementCheck, GenericLayoutsOfRealPartsReadBackInPixels)
         for (const std::string& marker : g.markers) {
             for (double stretch : {0.0, 37.3}) {
                 const ElementBox box{c.record + marker, 30, 30, record.width * 96 + stretch,
-                                     record.height * 56 + stretch / 2};
+                                     record.height * 56 + stretch / 2, 0, {}};
                 const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
                 EXPECT_TRUE(r.ok()) << g.what << " " << marker << " stretched by " << stretch << "\n" << r.text();
             }
@@ -71,7 +71,7 @@ TEST(ElementCheck, AMeterTurnedRoundInsideAnElementIsCaught)
     RecordCase c = reduceToRecord(nodes, table, inDiagramMode(reduceSeries));
     ASSERT_EQ(c.table.last().formula, "电灯1∧-电流表1∨");
     c.table.last().formula = "电灯1∧-电流表1∧";
-    const CheckResult r = drawAndCheckElement(c.table, {c.record + "∧", 30, 30, 192, 56}, c.nets);
+    const CheckResult r = drawAndCheckElement(c.table, {c.record + "∧", 30, 30, 192, 56, 0, {}}, c.nets);
     ASSERT_EQ(r.failures.size(), 1u) << r.text();
     EXPECT_EQ(r.failures[0], "拟组件2∧: nets differ: the drawing joins {拟组件2∨, 电流表1∨} {电流表1∧, 电灯1∨}; the "
                              "circuit joins {拟组件2∨, 电流表1∧} {电流表1∨, 电灯1∨} (read either way round, shown one "
