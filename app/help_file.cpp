@@ -37,7 +37,5 @@ void showHelp()
                              platform::MbOk | platform::MbIconInformation);
         return;
     }
-    if (!platform::openWithAssociatedProgram(path))
-        platform::messageBox("没有找到能打开帮助文件的程序。\r\n帮助文件在：" + path + "\r\n请安装CHM阅读器后再试。",
-                             "提示：", platform::MbOk | platform::MbIconInformation);
+    platform::openWithAssociatedProgram(path, HelpReaderHint);
 }

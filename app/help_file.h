@@ -7,11 +7,13 @@
 #include <string_view>
 
 inline constexpr std::string_view HelpFileName = "Zirkelow使用帮助.chm";
+// Added to the message that no program could open the help file.
+inline constexpr std::string_view HelpReaderHint = "请安装CHM帮助文件阅读器（例如 xchm）后再试。";
 
 // The path of an up-to-date help file in the first of the two folders that
 // holds one or can be given one; "" when neither can.
 std::string installHelpFile(const std::string& programFolder, const std::string& userFolder);
 
 // The menu's help command: installs the file and opens it; tells the user
-// when either step fails.
+// when either step fails (no program to open it: with the file's path).
 void showHelp();

@@ -2,13 +2,17 @@
 
 #include "platform/dispatch.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
-#include <QUrl>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -124,10 +128,44 @@ public:
         return save ? withDefaultExtension(path, request.defaultExtension) : path;
     }
 
-    bool openWithAssociatedProgram(const std::string& path) override
+    // xdg-open finds the desktop's program for the file. Where no desktop
+    // runs it starts the program itself and waits for it, so it is watched
+    // without waiting: it fails to start, says that no program fits (3) or
+    // that the file is missing (2), or fails while the program starts.
+    void openWithAssociatedProgram(const std::string& path, std::function<void()> failed) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(qtext(path)));
+        auto report = std::make_shared<std::function<void()>>(std::move(failed));
+        auto fail = [report] {
+            if (*report)
+                std::exchange(*report, nullptr)();
+        };
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        auto clock = std::make_shared<QElapsedTimer>();
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            fail();
+        });
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, fail, clock](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             // A program that ends with an error long after it
+                             // showed the file is no failure to open it; nor is
+                             // the end of the program (Crash: killed at exit).
+                             if (status == QProcess::NormalExit && code != 0 &&
+                                 (code == 2 || code == 3 || clock->elapsed() < StartingTime))
+                                 fail();
+                         });
+        clock->start();
+        // An absolute path: a file name cannot be read as an option.
+        process->start(QStringLiteral("xdg-open"), {QFileInfo(qtext(path)).absoluteFilePath()});
     }
+
+private:
+    static constexpr qint64 StartingTime = 5000; // ms
 };
 
 Desktop*& installed()
@@ -138,12 +176,17 @@ Desktop*& installed()
 
 Desktop& current()
 {
-    static RealDesktop real;
     Desktop* d = installed();
-    return d ? *d : real;
+    return d ? *d : realDesktop();
 }
 
 } // namespace
+
+Desktop& realDesktop()
+{
+    static RealDesktop real;
+    return real;
+}
 
 int defaultAnswer(int style)
 {
@@ -174,9 +217,26 @@ std::optional<std::string> fileDialog(const FileDialogRequest& request)
     return current().fileDialog(request);
 }
 
-bool openWithAssociatedProgram(const std::string& path)
+std::string noProgramMessage(const std::string& path, std::string_view hint)
 {
-    return current().openWithAssociatedProgram(path);
+    std::string text = "没有找到能打开文件“" + path + "”的程序。";
+    if (!hint.empty())
+        text += "\r\n" + std::string(hint);
+    return text;
+}
+
+bool openWithAssociatedProgram(const std::string& path, std::string_view hint)
+{
+    // Known at once while the call runs; told to the user whenever it comes.
+    auto running = std::make_shared<bool>(true);
+    auto failedAtOnce = std::make_shared<bool>(false);
+    current().openWithAssociatedProgram(path, [running, failedAtOnce, text = noProgramMessage(path, hint)] {
+        if (*running)
+            *failedAtOnce = true;
+        messageBox(text, "提示：", MbOk | MbIconExclamation);
+    });
+    *running = false;
+    return !*failedAtOnce;
 }
 
 Desktop* installDesktop(Desktop* desktop)
@@ -215,10 +275,11 @@ std::optional<std::string> ScriptedDesktop::fileDialog(const FileDialogRequest& 
     return path;
 }
 
-bool ScriptedDesktop::openWithAssociatedProgram(const std::string& path)
+void ScriptedDesktop::openWithAssociatedProgram(const std::string& path, std::function<void()> failed)
 {
     opened.push_back(path);
-    return true;
+    if (openingFails && failed)
+        failed();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // boxes, file dialogs and opening a file with its associated program. All of
 // it goes through one seam, so tests answer from a script and never block.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,15 @@ int messageBox(std::string_view text, std::string_view caption = {}, int style =
 // The full path chosen, or nothing when the user cancelled.
 std::optional<std::string> fileDialog(const FileDialogRequest& request);
 
-// Hands the file to the desktop's handler for its type (a URL, never a shell
-// command line). False when no handler took it.
-bool openWithAssociatedProgram(const std::string& path);
+// Hands the file to the desktop's program for its type (the path as one
+// argument, never a shell command line). When no program can open it, at
+// once or as soon as the desktop says so, the user is told so in a message
+// box that names the file; `hint` (may be empty) is a line added below.
+// False when the failure was known at once.
+bool openWithAssociatedProgram(const std::string& path, std::string_view hint = {});
+
+// The text of that message box.
+std::string noProgramMessage(const std::string& path, std::string_view hint = {});
 
 // The seam. The real desktop is used unless a replacement is installed.
 class Desktop {
@@ -69,15 +76,21 @@ public:
     virtual ~Desktop() = default;
     virtual int messageBox(const MessageRequest& request) = 0;
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
-    virtual bool openWithAssociatedProgram(const std::string& path) = 0;
+    // Hands the file over; calls `failed` (now or later, once at most) when
+    // no program could open it.
+    virtual void openWithAssociatedProgram(const std::string& path, std::function<void()> failed) = 0;
 };
 
 // Installs a replacement (nullptr: back to the real desktop); returns the old one.
 Desktop* installDesktop(Desktop* desktop);
 
+// The machine's own desktop, whatever is installed (tests of its launcher).
+Desktop& realDesktop();
+
 // For tests: answers from queues and records every request. While it lives it
 // is installed. Unscripted message boxes answer with their default button;
-// unscripted file dialogs are cancelled; opening a file reports success.
+// unscripted file dialogs are cancelled; opening a file works unless
+// `openingFails` is set.
 class ScriptedDesktop : public Desktop {
 public:
     ScriptedDesktop();
@@ -93,10 +106,11 @@ public:
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<std::string> opened;
+    bool openingFails = false; // no program can open any file
 
     int messageBox(const MessageRequest& request) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-    bool openWithAssociatedProgram(const std::string& path) override;
+    void openWithAssociatedProgram(const std::string& path, std::function<void()> failed) override;
 
 private:
     Desktop* previous_ = nullptr;

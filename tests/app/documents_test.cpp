@@ -225,6 +225,15 @@ TEST_F(DocumentsTest, WorkbenchPictureIsOfferedOnlyAfterAWriteThatWorked)
     EXPECT_EQ(platform::readFile(path), canvas.snapshotBmp());
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], path);
+
+    // 是, and no program can show the picture: the user hears of it.
+    desktop.openingFails = true;
+    desktop.queueFile(path);
+    desktop.queueAnswer(AnswerYes);
+    saveWorkbenchPicture(&canvas);
+    ASSERT_EQ(desktop.messages.size(), 4u);
+    EXPECT_EQ(desktop.messages[3].text, "没有找到能打开文件“" + path + "”的程序。");
+    EXPECT_EQ(desktop.messages[3].caption, "提示：");
 }
 
 }  // namespace

@@ -310,6 +310,15 @@ TEST_F(MainWindowTest, HelpIsWrittenAndHandedToTheDesktop)
     EXPECT_TRUE(desktop.opened[0].ends_with("/Zirkelow使用帮助.chm")) << desktop.opened[0];
     EXPECT_TRUE(platform::fileExists(desktop.opened[0]));
     EXPECT_TRUE(desktop.messages.empty());
+
+    // No reader for the help file: the user is told where it is and what
+    // to install.
+    desktop.openingFails = true;
+    w.menuItem(mainform::MenuHelp).simulateClick();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "没有找到能打开文件“" + desktop.opened[1] + "”的程序。\r\n" +
+                                            "请安装CHM帮助文件阅读器（例如 xchm）后再试。");
+    EXPECT_EQ(desktop.messages[0].caption, "提示：");
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include "platform/desktop.h"
+#include "platform/window.h"
 
 using namespace platform;
 
@@ -85,4 +92,104 @@ TEST(Desktop, OpeningAFileIsRecordedAndTheSeamIsRemovedAfterwards)
         EXPECT_TRUE(outer.opened.empty());
     }
     EXPECT_EQ(installDesktop(nullptr), nullptr);
+}
+
+TEST(Desktop, AFileNoProgramCanOpenIsToldToTheUserWithItsPath)
+{
+    ScriptedDesktop desktop;
+    desktop.openingFails = true;
+    EXPECT_FALSE(openWithAssociatedProgram("/tmp/实验区.BMP"));
+    EXPECT_FALSE(openWithAssociatedProgram("/tmp/帮助.chm", "请安装阅读器。"));
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[0].text, "没有找到能打开文件“/tmp/实验区.BMP”的程序。");
+    EXPECT_EQ(desktop.messages[0].caption, "提示：");
+    EXPECT_EQ(desktop.messages[1].text, "没有找到能打开文件“/tmp/帮助.chm”的程序。\r\n请安装阅读器。");
+    EXPECT_EQ(desktop.opened.size(), 2u);
+
+    desktop.openingFails = false;
+    EXPECT_TRUE(openWithAssociatedProgram("/tmp/电路图.BMP"));
+    EXPECT_EQ(desktop.messages.size(), 2u);
+}
+
+namespace {
+
+// The machine's desktop with a stand-in for xdg-open on the PATH: a script
+// that writes its arguments into a file and ends with a given code.
+class RealLauncher : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldPath = qgetenv("PATH");
+        qputenv("PATH", dir.path().toUtf8());
+    }
+    void TearDown() override { qputenv("PATH", oldPath); }
+
+    void standIn(int exitCode)
+    {
+        QFile script(dir.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > \"%1.tmp\"\n/bin/mv \"%1.tmp\" \"%1\"\nexit %2\n")
+                         .arg(dir.filePath("arguments"))
+                         .arg(exitCode)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Opens the file and lets events run until the stand-in has been called
+    // and has ended (or the launch failed); true when the failure came.
+    bool openAndWait(const std::string& path)
+    {
+        bool failed = false;
+        realDesktop().openWithAssociatedProgram(path, [&failed] { failed = true; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!failed && waited.elapsed() < 10000) {
+            platform::processPendingEvents();
+            if (QFile::exists(dir.filePath("arguments")) && waited.elapsed() > 300)
+                break;
+            QThread::msleep(10);
+        }
+        // The end of the process is seen by the event loop.
+        for (int i = 0; i < 50 && !failed; ++i) {
+            platform::processPendingEvents();
+            QThread::msleep(10);
+        }
+        return failed;
+    }
+
+    std::string arguments() const
+    {
+        QFile f(dir.filePath("arguments"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<not called>");
+    }
+
+    QTemporaryDir dir;
+    QByteArray oldPath;
+};
+
+} // namespace
+
+TEST_F(RealLauncher, ReportsWhenNoProgramFitsOrTheLauncherIsMissing)
+{
+    standIn(3); // xdg-open: no method available for opening the file
+    EXPECT_TRUE(openAndWait("/tmp/电路 图.BMP"));
+    // The path reaches it as one argument, spaces and all.
+    EXPECT_EQ(arguments(), "/tmp/电路 图.BMP|");
+
+    QFile::remove(dir.filePath("arguments"));
+    standIn(0);
+    EXPECT_FALSE(openAndWait("/tmp/电路图.BMP"));
+    EXPECT_EQ(arguments(), "/tmp/电路图.BMP|");
+
+    QFile::remove(dir.filePath("xdg-open"));
+    EXPECT_TRUE(openAndWait("/tmp/电路图.BMP"));
+}
+
+TEST_F(RealLauncher, ARelativeNameIsHandedOverAsAnAbsolutePath)
+{
+    standIn(0);
+    EXPECT_FALSE(openAndWait("-h"));
+    EXPECT_EQ(arguments(), QDir::current().filePath("-h").toStdString() + "|");
 }

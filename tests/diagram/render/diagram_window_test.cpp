@@ -541,6 +541,19 @@ TEST_F(DiagramSaveTest, SavedCanvasIsOfferedForViewingWithNoAsTheDefault)
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{path}));
 }
 
+TEST_F(DiagramSaveTest, ASavedPictureNoProgramCanShowIsReportedWithItsPath)
+{
+    diagramToolbarButtonPressed();
+    const std::string path = (settingsDir / "diagram.BMP").string();
+    desktop.openingFails = true;
+    desktop.queueFile(path);
+    desktop.queueAnswer(platform::AnswerYes);
+    onDiagramSaveClick();
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].text, "没有找到能打开文件“" + path + "”的程序。");
+    EXPECT_EQ(desktop.messages[1].caption, "提示：");
+}
+
 TEST_F(DiagramSaveTest, FailedWriteIsReportedAndNotOfferedForViewing)
 {
     diagramToolbarButtonPressed();
