@@ -51,18 +51,24 @@ std::string describe(const Variant& v)
            std::to_string(int(v.voltage));
 }
 
+// The picture the bench draws for the variant (motor frame 1, bell silent).
+std::string pictureNameOf(const Variant& v)
+{
+    ComponentRecord c;
+    c.kind = v.kind;
+    c.state = v.state;
+    c.flipped = v.flipped;
+    c.voltage = v.voltage;
+    return componentPictureName(c, 1, 0);
+}
+
 class ComponentPicturesTest : public ViewTest {};
 
 TEST_F(ComponentPicturesTest, EveryStateHasAPictureThatFillsItsBox)
 {
     for (const Variant& v : everyVariant()) {
         SCOPED_TRACE(describe(v));
-        ComponentRecord c;
-        c.kind = v.kind;
-        c.state = v.state;
-        c.flipped = v.flipped;
-        c.voltage = v.voltage;
-        std::string name = componentPictureName(c, 1, 0);
+        std::string name = pictureNameOf(v);
         int picture = workbenchPicture(name);
         ASSERT_NE(picture, 0) << name;
         PictureBox box;
@@ -168,12 +174,7 @@ TEST_F(ComponentPicturesTest, EveryPostIsDrawnWholeInsideItsPicture)
     int postsAtAnEdge = 0;
     for (const Variant& v : everyVariant()) {
         SCOPED_TRACE(describe(v));
-        ComponentRecord c;
-        c.kind = v.kind;
-        c.state = v.state;
-        c.flipped = v.flipped;
-        c.voltage = v.voltage;
-        const std::string name = componentPictureName(c, 1, 0);
+        const std::string name = pictureNameOf(v);
         const EmbeddedPicture picture = findEmbeddedPicture(name);
         ASSERT_TRUE(picture.keyed) << name;
         for (const TerminalSpot& s : terminalSpots(v.kind, v.state, v.flipped)) {
