@@ -81,4 +81,15 @@ Layout shortILayout(const LayoutInput& in);     // "й"
 Layout kaLayout(const LayoutInput& in);         // "к"
 Layout elLayout(const LayoutInput& in);         // "л"
 
+// Top strip: member j in the upper row under a thin strip, member i in the
+// lower row one column to its left.
+Layout emLayout(const LayoutInput& in);         // "м"
+Layout enLayout(const LayoutInput& in);         // "н"
+Layout oLayout(const LayoutInput& in);          // "о"
+Layout erLayout(const LayoutInput& in);         // "р"
+Layout esLayout(const LayoutInput& in);         // "с"
+Layout uLayout(const LayoutInput& in);          // "у"
+Layout khaLayout(const LayoutInput& in);        // "х"
+Layout shaLayout(const LayoutInput& in);        // "ш"
+
 } // namespace layout::cyrillic

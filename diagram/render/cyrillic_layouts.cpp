@@ -1,5 +1,6 @@
 // The staircase, top-strip and raised-member pair kinds: their table and
-// the pieces they share. The layouts themselves are in cyrillic_staircase.cpp.
+// the pieces they share. The layouts themselves are in cyrillic_staircase.cpp
+// and cyrillic_top_strip.cpp.
 #include "analysis/network_text.h"
 #include "diagram/render/cyrillic_frame.h"
 #include "diagram/render/layout_families.h"
@@ -73,7 +74,9 @@ using namespace cyrillic;
 
 const KindLayout CyrillicKinds[] = {
     {"ё", yoLayout}, {"ж", zheLayout}, {"з", zeLayout}, {"и", iLayout},
-    {"й", shortILayout}, {"к", kaLayout}, {"л", elLayout},
+    {"й", shortILayout}, {"к", kaLayout}, {"л", elLayout}, {"м", emLayout},
+    {"н", enLayout}, {"о", oLayout}, {"р", erLayout}, {"с", esLayout},
+    {"у", uLayout}, {"х", khaLayout}, {"ш", shaLayout},
 };
 
 } // namespace

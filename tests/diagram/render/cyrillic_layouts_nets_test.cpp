@@ -42,4 +42,9 @@ TEST(CyrillicLayoutNets, EveryStaircaseRuleReadsBackAsItsSmallestNetwork)
     expectEveryRuleOf({"ё", "ж", "з", "и", "й", "к", "л"});
 }
 
+TEST(CyrillicLayoutNets, EveryTopStripRuleReadsBackAsItsSmallestNetwork)
+{
+    expectEveryRuleOf({"м", "н", "о", "р", "с", "у", "х", "ш"});
+}
+
 }  // namespace
