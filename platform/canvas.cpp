@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -48,6 +49,32 @@ struct EllipseRows {
             && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
     }
 };
+
+// The pixels of a row of an image from column x on.
+const Color* pixelsFrom(const Image& image, int x, int y)
+{
+    return image.pixels.data() + static_cast<std::size_t>(y) * image.width + x;
+}
+
+// An offset into a drawn box, worked out in 64 bits so that far-off
+// coordinates cannot overflow; any value outside int clips to nothing anyway.
+int clampedOffset(std::int64_t offset)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(offset, -1, std::numeric_limits<int>::max()));
+}
+
+// Copies n pixels onto a row, leaving out those of the colour `skip`.
+void blendRow(Color* to, const Color* from, int n, Color skip)
+{
+    const Color* end = from + n;
+    // Most rows hold no pixel of that colour: those are copied whole.
+    if (std::find(from, end, skip) == end) {
+        std::copy(from, end, to);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        to[i] = from[i] != skip ? from[i] : to[i];
+}
 
 } // namespace
 
@@ -102,9 +129,8 @@ void Canvas::resize(int width, int height)
     paintBackground();
     const int w = std::min(old.width, image_.width);
     const int h = std::min(old.height, image_.height);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image_.at(x, y) = old.at(x, y);
+    for (int y = 0; w > 0 && y < h; ++y)
+        std::copy_n(pixelsFrom(old, 0, y), w, &image_.at(0, y));
     notify();
 }
 
@@ -124,6 +150,23 @@ void Canvas::clear()
 
 void Canvas::drawLine(int x1, int y1, int x2, int y2)
 {
+    // A one-pixel line along a row or a column (the workbench's grid) is a
+    // run of pixels: from the first point up to the second, clipped once.
+    if (penWidth_ <= 1 && (x1 == x2) != (y1 == y2)) {
+        if (y1 == y2 && y1 >= 0 && y1 < image_.height) {
+            const int from = std::max(0, x1 < x2 ? x1 : x2 + 1);
+            const int to = std::min(image_.width - 1, x1 < x2 ? x2 - 1 : x1);
+            if (from <= to)
+                std::fill(&image_.at(from, y1), &image_.at(to, y1) + 1, penColor_);
+        } else if (x1 == x2 && x1 >= 0 && x1 < image_.width) {
+            const int from = std::max(0, y1 < y2 ? y1 : y2 + 1);
+            const int to = std::min(image_.height - 1, y1 < y2 ? y2 - 1 : y1);
+            for (int y = from; y <= to; ++y)
+                image_.at(x1, y) = penColor_;
+        }
+        notify();
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -213,13 +256,30 @@ void Canvas::drawImage(const Image& picture, int left, int top, int width, int h
 {
     if (picture.empty() || width <= 0 || height <= 0)
         return;
-    for (int ty = 0; ty < height; ++ty) {
-        const int sy = static_cast<int>(static_cast<std::int64_t>(ty) * picture.height / height);
-        for (int tx = 0; tx < width; ++tx) {
-            const int sx = static_cast<int>(static_cast<std::int64_t>(tx) * picture.width / width);
-            const Color c = picture.at(sx, sy);
-            if (c != transparent)
-                plot(left + tx, top + ty, c);
+    // Target pixel (left + tx, top + ty) shows picture pixel
+    // (tx * picture.width / width, ty * picture.height / height) unless that
+    // is the transparent colour. The box is clipped to the raster once, and
+    // the columns are worked out once per call, not per pixel.
+    const int x0 = clampedOffset(std::max(std::int64_t{0}, -std::int64_t{left}));
+    const int x1 = clampedOffset(std::min(std::int64_t{width}, std::int64_t{image_.width} - left));
+    const int y0 = clampedOffset(std::max(std::int64_t{0}, -std::int64_t{top}));
+    const int y1 = clampedOffset(std::min(std::int64_t{height}, std::int64_t{image_.height} - top));
+    if (x0 < x1 && y0 < y1) {
+        const bool unscaled = width == picture.width && height == picture.height;
+        std::vector<int> columns;
+        if (!unscaled)
+            for (int tx = x0; tx < x1; ++tx)
+                columns.push_back(static_cast<int>(static_cast<std::int64_t>(tx) * picture.width / width));
+        for (int ty = y0; ty < y1; ++ty) {
+            const int sy = unscaled ? ty : static_cast<int>(static_cast<std::int64_t>(ty) * picture.height / height);
+            const Color* from = pixelsFrom(picture, 0, sy);
+            Color* to = &image_.at(left + x0, top + ty);
+            if (unscaled)
+                blendRow(to, from + x0, x1 - x0, transparent);
+            else
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (from[columns[i]] != transparent)
+                        to[i] = from[columns[i]];
         }
     }
     notify();
@@ -258,17 +318,33 @@ void Canvas::copyRect(const Canvas& source, int sourceX, int sourceY, int width,
 {
     if (width <= 0 || height <= 0)
         return;
-    // Through a copy, so that overlapping rectangles of one canvas work.
-    std::vector<Color> block(static_cast<std::size_t>(width) * height, NoColor);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            block[static_cast<std::size_t>(y) * width + x] = source.pixel(sourceX + x, sourceY + y);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Color c = block[static_cast<std::size_t>(y) * width + x];
-            if (c != NoColor)
-                plot(targetX + x, targetY + y, c);
+    // Offsets (x, y) into the rectangle whose pixel lies on both rasters.
+    const int x0 = clampedOffset(std::max({std::int64_t{0}, -std::int64_t{sourceX}, -std::int64_t{targetX}}));
+    const int x1 = clampedOffset(std::min({std::int64_t{width}, std::int64_t{source.width()} - sourceX,
+                                           std::int64_t{this->width()} - targetX}));
+    const int y0 = clampedOffset(std::max({std::int64_t{0}, -std::int64_t{sourceY}, -std::int64_t{targetY}}));
+    const int y1 = clampedOffset(std::min({std::int64_t{height}, std::int64_t{source.height()} - sourceY,
+                                           std::int64_t{this->height()} - targetY}));
+    if (x0 < x1 && y0 < y1) {
+        const int n = x1 - x0;
+        // Within one canvas the rows are taken in the order that reads each
+        // source row before it is written over, and each row goes through a
+        // row buffer: the same as copying through a copy of the whole
+        // rectangle.
+        const bool self = &source == this;
+        const bool upwards = self && targetY > sourceY;
+        std::vector<Color> row(self ? static_cast<std::size_t>(n) : 0);
+        for (int k = 0; k < y1 - y0; ++k) {
+            const int y = upwards ? y1 - 1 - k : y0 + k;
+            const Color* from = pixelsFrom(source.image_, sourceX + x0, sourceY + y);
+            if (self) {
+                std::copy_n(from, n, row.data());
+                from = row.data();
+            }
+            // A pixel that reads as "no colour" is left out, as outside the raster.
+            blendRow(&image_.at(targetX + x0, targetY + y), from, n, NoColor);
         }
+    }
     notify();
 }
 
