@@ -52,15 +52,19 @@ Bytes encodeBmp(const Image& image)
     put32(out, 3780);
     put32(out, 0);              // palette colours
     put32(out, 0);              // important colours
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) {
-            const Color c = image.at(x, y);
-            out.push_back(static_cast<char>(blueOf(c)));
-            out.push_back(static_cast<char>(greenOf(c)));
-            out.push_back(static_cast<char>(redOf(c)));
+    // The rows are written in place (the padding stays zero): the diagram
+    // window keeps every drawing, a picture of millions of pixels, this way.
+    const std::size_t headerBytes = out.size();
+    out.resize(headerBytes + dataBytes, '\0');
+    char* row = out.data() + headerBytes;
+    for (int y = image.height - 1; y >= 0; --y, row += rowBytes) {
+        const Color* from = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        char* to = row;
+        for (int x = 0; x < image.width; ++x, to += 3) {
+            to[0] = static_cast<char>(blueOf(from[x]));
+            to[1] = static_cast<char>(greenOf(from[x]));
+            to[2] = static_cast<char>(redOf(from[x]));
         }
-        for (std::uint32_t pad = static_cast<std::uint32_t>(image.width) * 3; pad < rowBytes; ++pad)
-            out.push_back('\0');
     }
     return out;
 }

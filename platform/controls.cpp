@@ -613,6 +613,7 @@ void Control::setLeft(int left) { setGeometry(window_, index_, left, top(), widt
 void Control::setTop(int top) { setGeometry(window_, index_, left(), top, width(), height()); }
 void Control::setWidth(int width) { setGeometry(window_, index_, left(), top(), width, height()); }
 void Control::setHeight(int height) { setGeometry(window_, index_, left(), top(), width(), height); }
+void Control::setSize(int width, int height) { setGeometry(window_, index_, left(), top(), width, height); }
 
 void Control::setPicture(int picture)
 {

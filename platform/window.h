@@ -67,6 +67,7 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
+    void setSize(int width, int height); // one change: a canvas is resized once
     void setPicture(int picture);      // 0 removes it
     void setPointer(int pointer);
     void setFocus();

@@ -21,6 +21,10 @@ namespace {
 
 DiagramWindowPort* installedPort = nullptr;
 
+// While the driver sets the window's width and height, the resized handler
+// leaves the layout to it.
+bool holdLayout = false;
+
 // The installed port, or the real window when none is installed.
 DiagramWindowPort* port() { return installedPort != nullptr ? installedPort : &platformDiagramWindowPort(); }
 
@@ -168,9 +172,10 @@ void onDiagramWindowPositionChanged()
 
 void onDiagramWindowResized()
 {
+    if (holdLayout)
+        return;
     const int w = port()->width(), h = port()->height();
-    port()->setControlWidth(Canvas, w - 15);
-    port()->setControlHeight(Canvas, h - 77);
+    port()->setControlSize(Canvas, w - 15, h - 77);
     port()->setControlTop(RefreshButton, h - 65);
     port()->setControlLeft(RefreshButton, w - 179);
     port()->setControlTop(SaveButton, h - 65);
@@ -193,8 +198,15 @@ void setDiagramWindowSize(int width, int height)
 {
     if (!windowExists())
         return;
+    // Each write runs the resized handler; the layout waits for the second,
+    // since every layout resizes the canvas, a raster of the whole drawing.
+    const int oldWidth = port()->width(), oldHeight = port()->height();
+    holdLayout = true;
     port()->setWidth(width);
     port()->setHeight(height);
+    holdLayout = false;
+    if (windowExists() && (port()->width() != oldWidth || port()->height() != oldHeight))
+        onDiagramWindowResized();
 }
 
 void queueDiagramWindowClose()

@@ -57,8 +57,8 @@ void onDiagramWindowResized();
 
 bool diagramWindowExists();
 void setDiagramWindowVisible(bool visible);
-// Outer width, then outer height; each write lays the window out at once, so
-// the canvas has its new size when the call returns.
+// Outer width and height; the window is laid out once, after both, so the
+// canvas is resized once and has its new size when the call returns.
 void setDiagramWindowSize(int width, int height);
 // Closes the window once the running handler has returned to the event loop.
 void queueDiagramWindowClose();
@@ -99,6 +99,12 @@ public:
     virtual void setControlTop(std::string_view control, int value) = 0;
     virtual void setControlWidth(std::string_view control, int value) = 0; // the canvas keeps its picture's top-left
     virtual void setControlHeight(std::string_view control, int value) = 0;
+    // Both at once, so that a canvas is resized once.
+    virtual void setControlSize(std::string_view control, int width, int height)
+    {
+        setControlWidth(control, width);
+        setControlHeight(control, height);
+    }
     virtual int comboIndex() const = 0;
     virtual void setComboIndex(int index) = 0; // runs no handler
     virtual platform::Canvas* canvas() = 0;    // nullptr while no window exists

@@ -72,6 +72,7 @@ public:
     void setControlTop(std::string_view c, int v) override { win().control(c).setTop(v); }
     void setControlWidth(std::string_view c, int v) override { win().control(c).setWidth(v); }
     void setControlHeight(std::string_view c, int v) override { win().control(c).setHeight(v); }
+    void setControlSize(std::string_view c, int w, int h) override { win().control(c).setSize(w, h); }
     int comboIndex() const override { return win().control("电源方向组合框").currentIndex(); }
     void setComboIndex(int index) override { win().control("电源方向组合框").setCurrentIndex(index); }
     platform::Canvas* canvas() override { return win().exists() ? win().canvas("电路图画板") : nullptr; }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
@@ -69,7 +71,7 @@ protected:
             return 1;
         }
         clearDiagramCanvas();
-        setDiagramWindowSize(348 + 15, 200 + windowHeightCorrection + 77);
+        setDiagramWindowSize(drawingWidth + 15, drawingHeight + windowHeightCorrection + 77);
         VirtualComponentTable none;
         TextList attach;
         DiagramContext context = makeDiagramContext(diagramDrawingCanvas(), none, attach);
@@ -84,6 +86,8 @@ protected:
     std::filesystem::path settingsDir;
     bool refuse = false;
     int draws = 0;
+    int drawingWidth = 348;
+    int drawingHeight = 200;
 };
 
 TEST_F(RealDiagramWindowTest, OpensCentredHiddenUntilDrawnAndSizedToTheDrawing)
@@ -118,6 +122,31 @@ TEST_F(RealDiagramWindowTest, OpensCentredHiddenUntilDrawnAndSizedToTheDrawing)
     w.control("刷新按钮").simulateClick();
     EXPECT_EQ(draws, 3);
     EXPECT_EQ(diagramShown, 1);
+}
+
+TEST_F(RealDiagramWindowTest, ADrawingOfANewSizeResizesTheCanvasOnce)
+{
+    diagramToolbarButtonPressed();
+    platform::Window w = platform::findWindow("电路图");
+    ASSERT_TRUE(w.exists());
+    platform::Canvas* canvas = w.canvas("电路图画板");
+    ASSERT_NE(canvas, nullptr);
+    // Every change of the raster is reported; count the sizes it passes through.
+    std::vector<std::pair<int, int>> sizes{{canvas->width(), canvas->height()}};
+    canvas->setChangeHandler([&] {
+        if (sizes.back() != std::pair(canvas->width(), canvas->height()))
+            sizes.emplace_back(canvas->width(), canvas->height());
+    });
+    drawingWidth = 700;
+    drawingHeight = 450;
+    onDiagramRefreshClick();
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{348, 200}, {700, 450}}));
+    EXPECT_EQ(w.width(), 715);
+    EXPECT_EQ(w.height(), 450 + windowHeightCorrection + 77);
+    EXPECT_EQ(w.control("刷新按钮").top(), w.height() - 65);
+    EXPECT_EQ(w.control("保存按钮").left(), 715 - 97);
+    EXPECT_EQ(canvas->pixel(30, 58), platform::Black);
+    canvas->setChangeHandler(nullptr);
 }
 
 TEST_F(RealDiagramWindowTest, MenuLeavesAMinimizedWindowMinimizedAndTheToolbarRestoresIt)
