@@ -9,15 +9,13 @@
 //   ./zk.sh bench      (or build-bench/bench/diagram_bench)
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
+#include "bench/offscreen_application.h"
 #include "bench/series_parallel_circuit.h"
 #include "diagram/reduce/driver.h"
 #include "diagram/render/diagram_window.h"
 #include "diagram/render/renderer.h"
-#include "diagram/render/symbol_drawer.h"
 #include "platform/window.h"
 
 namespace {
@@ -76,21 +74,9 @@ void DiagramBench(benchmark::State& state)
 }
 BENCHMARK(DiagramBench)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 void DiagramWindowBench(benchmark::State& state)
 {
-    application();
+    bench_support::startOffscreenApplication();
     const int parts = static_cast<int>(state.range(0));
     buildCircuit(parts);
     installDiagramDriver();

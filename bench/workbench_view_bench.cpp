@@ -6,10 +6,9 @@
 //   ./zk.sh bench      (or build-bench/bench/workbench_view_bench)
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "app/tables/kinds.h"
 #include "app/tables/workbench_tables.h"
+#include "bench/offscreen_application.h"
 #include "platform/canvas.h"
 #include "workbench_view/workbench_geometry.h"
 #include "workbench_view/workbench_pictures.h"
@@ -65,14 +64,7 @@ void fillBench()
 
 void RedrawFullScreenBench(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    bench_support::startOffscreenApplication();
     loadWorkbenchPictures();
     fillBench();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
