@@ -535,10 +535,6 @@ private:
         source();
         const std::string r = threeTerminal(0);
         out_.roles["rheostat"] = r;
-        joinPost(p_, r, Left);
-        joinPost(n_, r, Right);
-        const int slider = s_.node();
-        joinPost(slider, r, Middle);
         // Which posts get a resistor across them: ○–◎, ●–◎, ○–●.
         static const char* const Forms[] = {"┾ ○–◎", "╆ ●–◎", "╀ both to ◎", "┿ ○–●", "╁ ○–● ○–◎",
                                             "╉ ○–● ●–◎", "╂ all three"};
@@ -547,15 +543,36 @@ private:
                                           {true, true, true}};
         const int form = rng_.below(7);
         note(std::string("form ") + Forms[form]);
+        // In a star, each post led through a resistor to one junction, the
+        // posts' nodes are too busy for a part hanging from a post or
+        // attached to one: the parts across the posts are folded with the
+        // rheostat first. The source is then across ○–● (across ○–◎ when a
+        // part is across ○–●, which it would otherwise short).
+        const bool star = rng_.chance(50);
+        const int left = p_;
+        const int middle = star && Across[form][2] ? n_ : s_.node();
+        const int right = star && Across[form][2] ? s_.node() : n_;
+        joinPost(left, r, Left);
+        joinPost(right, r, Right);
+        joinPost(middle, r, Middle);
         if (Across[form][0])
-            leaf(p_, slider, {{kind::Resistor, 1}});
+            leaf(left, middle, {{kind::Resistor, 1}});
         if (Across[form][1])
-            leaf(n_, slider, {{kind::Resistor, 1}});
+            leaf(right, middle, {{kind::Resistor, 1}});
         if (Across[form][2])
-            leaf(p_, n_, {{kind::Resistor, 1}});
-        if (rng_.chance(60)) {
+            leaf(left, right, {{kind::Resistor, 1}});
+        if (star) {
+            note("in a star");
+            const int junction = s_.node();
+            for (int post : {left, middle, right})
+                leaf(post, junction, {{kind::Resistor, 1}});
+            if (rng_.chance(40)) {
+                note("lamp on the slider");
+                out_.roles["lamp"] = lamp(middle, junction);
+            }
+        } else if (rng_.chance(60)) {
             note("lamp on the slider");
-            out_.roles["lamp"] = lamp(slider, rng_.chance(75) ? n_ : p_);
+            out_.roles["lamp"] = lamp(middle, rng_.chance(75) ? n_ : p_);
         }
     }
 
