@@ -15,6 +15,7 @@
 #include "workbench_edit/edit_state.h"
 #include "workbench_edit/press_branches.h"
 #include "workbench_edit/terminal_hit_test.h"
+#include "workbench_edit/wire_grab.h"
 #include "workbench_edit/tool_box.h"
 #include "workbench_edit/wire_path.h"
 
@@ -84,6 +85,17 @@ int newWirePointRoom()
     return std::max(2, wirePointRoom(pointsOnBench(), 0));
 }
 
+// The parameter dialog renames a meter when it makes it ideal or not; a
+// wire started at its terminal before that has an end no component has.
+bool startTerminalStillExists()
+{
+    const std::string name = stripTerminalSuffix(wireStartTerminal);
+    for (const ComponentRecord& c : componentTable)
+        if (c.name == name)
+            return true;
+    return false;
+}
+
 bool nearProbeTip(int x, int y)
 {
     const ComponentRecord& m = componentTable[multimeterIndex];
@@ -132,7 +144,8 @@ void cancelWireInProgress()
 
 void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centreY)
 {
-    if (endTerminal == wireStartTerminal || hasConnection(wireStartTerminal, endTerminal)) {
+    if (endTerminal == wireStartTerminal || hasConnection(wireStartTerminal, endTerminal) ||
+        !startTerminalStillExists()) {
         cancelWireInProgress();
         return;
     }
@@ -147,6 +160,10 @@ void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centr
 
 void finishFreeWire(int x, int y)
 {
+    if (!startTerminalStillExists()) {
+        cancelWireInProgress();
+        return;
+    }
     experimentModified = 1;
     wireInProgressPoints.append({x, y});
     Table<WirePoint> r;

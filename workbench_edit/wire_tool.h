@@ -31,10 +31,12 @@ void cancelWireInProgress();
 
 // Stores the wire being drawn from its start terminal to endTerminal, whose
 // centre is (centreX, centreY), unless it would join a terminal to itself or
-// two terminals already joined; then it is cancelled.
+// two terminals already joined, or its start names no component any more (a
+// meter renamed meanwhile by the parameter dialog); then it is cancelled.
 void finishWireAtTerminal(const std::string& endTerminal, int centreX, int centreY);
 
-// Stores the wire being drawn as a free wire whose loose end is (x, y).
+// Stores the wire being drawn as a free wire whose loose end is (x, y); a
+// wire whose start names no component any more is cancelled instead.
 void finishFreeWire(int x, int y);
 
 // Shown instead of starting a wire when the bench holds as many wires, or

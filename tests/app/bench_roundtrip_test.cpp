@@ -164,6 +164,28 @@ TEST_F(BenchRoundTrip, DraggingAComponentWhoseWiresReachFarAwayKeepsThemWithinAF
     EXPECT_EQ(reopen(), "");
 }
 
+TEST_F(BenchRoundTrip, AWireStartedAtAMeterTheDialogRenamesIsCancelled)
+{
+    // Found by the editing sessions: the pointer may jump from the canvas
+    // into the panel without ending the wire being drawn.
+    const int ammeter = placeByPress("双流表", 300, 300);
+    const int lamp = placeByPress("电灯", 700, 300);
+    onWireToolClick();
+    click(terminalPoint(ammeter, "理想电流表1∨"));
+    ASSERT_EQ(wireInProgress, 1);
+    typeInto(ammeter, onResistanceFieldLeftButtonDown, "0.2");
+    ASSERT_EQ(componentTable[ammeter].name, "电流表1");
+    click(terminalPoint(lamp, "电灯1∧"));
+    EXPECT_EQ(wireInProgress, 0);
+    EXPECT_TRUE(wireTable.empty());
+    // Nor does a free wire keep the old name.
+    click(terminalPoint(ammeter, "电流表1∨"));
+    typeInto(ammeter, onResistanceFieldLeftButtonDown, "≈0");
+    click({1000, 800});
+    EXPECT_TRUE(freeWireTable.empty());
+    EXPECT_EQ(reopen(), "");
+}
+
 TEST_F(BenchRoundTrip, NearlyOneStorageCellIsOneCell)
 {
     const int source = placeByPress("电源", 200, 200);
