@@ -210,6 +210,10 @@ protected:
     {
         if (componentTable.empty())
             return;
+        // On its way to the panel the pointer mostly crosses the panel's
+        // frame, which ends what the canvas was doing; a quick jump may not.
+        if (pick(4) != 0)
+            abortWorkbenchActivity();
         fillSettingsPanel(1 + pick(componentTable.size()));
         // A field takes presses only while it is enabled (a disabled control
         // receives no input); the captions test their fields themselves.

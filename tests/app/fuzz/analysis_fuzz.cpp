@@ -29,13 +29,10 @@ void require(bool condition)
         std::abort();
 }
 
-// A text without the components' labels (which may spell anything) holds no
-// "inf" or "nan" that a number printed.
+// The hint and the readings show labels, which may spell anything; with
+// the labels made plain first, an "inf" or "nan" in them is a number.
 bool showsOnlyFiniteNumbers(std::string text)
 {
-    for (const ComponentRecord& c : componentTable)
-        for (std::size_t at; !c.label.empty() && (at = text.find(c.label)) != std::string::npos;)
-            text.erase(at, c.label.size());
     for (char& ch : text)
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<char>(ch - 'A' + 'a');
@@ -149,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string message;
     if (!readExperimentText(text, content, message))
         return 0;  // refusals are the reader fuzzer's concern
+    for (ComponentRecord& c : content.components)
+        c.label = "元件";
     installExperiment(content);
 
     std::vector<int> redraws;
