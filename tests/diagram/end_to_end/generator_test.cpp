@@ -13,6 +13,7 @@
 #include "analysis/reduction.h"
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
+#include "app/experiment_text.h"
 #include "app/tables/workbench_tables.h"
 #include "diagram/end_to_end/circuit_generator.h"
 #include "diagram/reduce/driver.h"
@@ -292,6 +293,22 @@ TEST_F(GeneratorTest, NamesLabelsCountersAndRecordsAgreeAsPlacingLeavesThem)
         EXPECT_EQ(bellTable.size(), bells);
         EXPECT_GE(diagramSourceDirection, 0);
         EXPECT_LE(diagramSourceDirection, 2);
+    }
+}
+
+// Saving the bench and opening it again rebuilds exactly the tables the
+// generator left: names, states, wire ends and counters are those of a
+// bench built by hand.
+TEST_F(GeneratorTest, EveryBenchOpensAgainAsTheSameSavedExperiment)
+{
+    for (std::uint32_t seed = 0; seed < Seeds; ++seed) {
+        const GeneratedCircuit c = generateCircuit(seed);
+        const std::string saved = buildExperimentText();
+        resetProgramTables();
+        diagramSourceDirection = c.bench.sourceDirection;  // a setting, not part of the file
+        std::string message;
+        ASSERT_EQ(parseExperimentText(saved, message), 1) << describe(c) << ": " << message;
+        EXPECT_TRUE(captureBench() == c.bench) << describe(c);
     }
 }
 
