@@ -1,6 +1,7 @@
 #include "diagram/checks/bench_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -21,6 +22,10 @@
 namespace diagramcheck {
 
 namespace {
+
+// The cell the checked drawings are made with, as the diagram window has it.
+constexpr int DiagramCellWidth = 96;
+constexpr int DiagramCellHeight = 56;
 
 bool isVirtualName(const std::string& name)
 {
@@ -164,8 +169,8 @@ DrawnDiagram drawBenchDiagram()
     d.slots = currentPictureSlots();
     RecordingCanvas canvas;
     DiagramSurface s;
-    s.cellWidth = [] { return 96; };
-    s.cellHeight = [] { return 56; };
+    s.cellWidth = [] { return DiagramCellWidth; };
+    s.cellHeight = [] { return DiagramCellHeight; };
     s.showMessage = [&](const std::string& t, const std::string& c) { d.messages.push_back(c + t); };
     s.clearCanvas = [&] { canvas.calls.clear(); };
     s.setPenWidth = [&](int w) { canvas.setPenWidth(w); };
@@ -245,9 +250,7 @@ CheckResult checkDrawnDiagram(const DrawnDiagram& d)
 
     // (2) The nets, with each floating part's hanging end joined to its
     // number on the circuit.
-    std::vector<Pt> hangingPoints;
     for (const FloatingRow& row : schematic.rows) {
-        hangingPoints.push_back(row.hangingPoint);
         for (const AttachMarker& m : schematic.markers)
             if (m.number == row.number)
                 sheet.links.push_back({row.hangingPoint, m.at});
@@ -257,12 +260,25 @@ CheckResult checkDrawnDiagram(const DrawnDiagram& d)
     for (const std::string& f : comparison.failures)
         result.failures.push_back("(2) " + f);
 
-    // (3) Loose ends.
-    const auto atHangingPoint = [&](Pt p) {
-        return std::any_of(hangingPoints.begin(), hangingPoints.end(),
-                           [&](Pt h) { return h.x == p.x && h.y == p.y; });
+    // (3) Loose ends. A floating part hangs from one node: its hanging end
+    // meets its number, and the ends at the far edge of its row (the box
+    // the driver draws it in, from the hanging point on) are open by nature.
+    const auto openByNature = [&](Pt p) {
+        for (const FloatingRow& row : schematic.rows) {
+            const Pt h = row.hangingPoint;
+            if (h.x == p.x && h.y == p.y)
+                return true;
+            if (row.number < 1 || row.number > d.floatingList.size())
+                continue;
+            const FloatingPart& part = d.floatingList[row.number];
+            const double farEdge = h.x + std::trunc(part.width * DiagramCellWidth);
+            const bool onFarEdge = p.x == farEdge || p.x == farEdge + 1;  // "Wu + 1px" leads
+            if (onFarEdge && std::fabs(p.y - h.y) <= part.height * DiagramCellHeight / 2)
+                return true;
+        }
+        return false;
     };
-    for (const std::string& f : looseEndFailures(reading, comparison, circuit, atHangingPoint))
+    for (const std::string& f : looseEndFailures(reading, comparison, circuit, openByNature))
         result.failures.push_back("(3) " + f);
     for (const std::string& f : dotFailures(reading, d.dotsByDesign, 0.5))
         result.failures.push_back("(3) " + f);

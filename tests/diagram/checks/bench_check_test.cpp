@@ -171,6 +171,30 @@ TEST_F(BenchCheckTest, ACrossingWithoutItsDotDoesNotJoin)
     EXPECT_TRUE(has(r, "{电源1∧, 电灯2∧}")) << r.text();
 }
 
+TEST_F(BenchCheckTest, TheFarEndOfAFloatingPartIsOpenByNatureAndNoOtherEnd)
+{
+    // Two more resistors beside the hanging one: the three hang in
+    // parallel from one node, and their far ends meet each other and
+    // nothing else.
+    for (const char* r : {"电阻2", "电阻3"}) {
+        part(r, kind::Resistor);
+        wire("电灯3∧", std::string(r) + "∧");
+        wire("电阻1∨", std::string(r) + "∨");
+    }
+    const DrawnDiagram good = drawBenchDiagram();
+    ASSERT_EQ(good.floatingList.size(), 1);
+    const CheckResult passed = checkDrawnDiagram(good);
+    EXPECT_TRUE(passed.ok()) << passed.text();
+
+    // A wire drawn from the pair's left bus into nothing is still loose.
+    DrawnDiagram d = good;
+    const std::string bus = d.calls[find(d, "^line 64,\\d+ 64,\\d+$")];
+    const int top = std::stoi(bus.substr(bus.find(',') + 1));
+    d.calls.push_back("line 64," + std::to_string(top) + " 64," + std::to_string(top - 12));
+    const CheckResult r = checkDrawnDiagram(d);
+    EXPECT_TRUE(has(r, "(3) loose wire end at (64, " + std::to_string(top - 12) + ")")) << r.text();
+}
+
 TEST_F(BenchCheckTest, KindsWithoutALayoutAreReportedApartAndNotChecked)
 {
     // A rheostat across the source with a lamp from its slider: a potential
