@@ -629,6 +629,15 @@ private:
                 b = a == p_ ? n_ : p_;
             leaf(a, b, {{kind::Lamp, 40}, {kind::Resistor, 30}, {kind::DualAmmeter, 15}, {kind::DualVoltmeter, 15}});
         }
+        // A school circuit closes the source: both of its poles lead on.
+        for (int pole : {p_, n_}) {
+            if (s_.terminalsOf(pole).size() >= 2)
+                continue;
+            int other = rng_.pick(pool);
+            if (other == pole)
+                other = pole == p_ ? n_ : p_;
+            leaf(pole, other, {{kind::Lamp, 1}});
+        }
     }
 
     GeneratedCircuit& out_;

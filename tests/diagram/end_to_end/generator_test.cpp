@@ -124,6 +124,12 @@ using ShapeCheck = std::function<std::string(const GeneratedCircuit&, const Node
 std::string checkShape(const GeneratedCircuit& c, const NodeList& nodes)
 {
     auto role = [&](const char* r) { return c.roles.count(r) ? c.roles.at(r) : std::string(); };
+    // Every shape closes the source: each pole is wired on to some part.
+    for (const char* pole : {"电源1∧", "电源1∨"}) {
+        const int k = nodeOf(nodes, pole);
+        if (k == 0 || splitMembers(nodes[k]).size() < 2)
+            return std::string("the source's ") + pole + " leads nowhere";
+    }
     switch (c.shape) {
     case Shape::SeriesParallel:
         return nodesLeftAfterFolding(false) == 2 ? "" : "does not fold to the source by series and parallel";
