@@ -197,23 +197,28 @@ TEST_F(BenchCheckTest, TheFarEndOfAFloatingPartIsOpenByNatureAndNoOtherEnd)
 
 TEST_F(BenchCheckTest, KindsWithoutALayoutAreReportedApartAndNotChecked)
 {
-    // A rheostat across the source with a lamp from its slider: a potential
-    // divider, whose kind has no layout yet.
+    // A record whose formula holds no kind character has no layout: nested
+    // in a series, it holds the drawing back under a kind of its own and the
+    // drawing does not pass.
     resetProgramTables();
-    sourceEmf = 3.0;
-    part("电源1", kind::Source);
-    part("变阻器1", kind::Rheostat);
     part("电灯1", kind::Lamp);
-    wire("电源1∧", "变阻器1左∧");
-    wire("变阻器1右∨", "电源1∨");
-    wire("变阻器1左∨", "电灯1∧");
-    wire("电灯1∨", "电源1∨");
-    const CheckResult r = checkBenchDiagram();
-    if (layout::canDrawKind("ε"))
-        GTEST_SKIP() << "the divider's kind has its layout now";
+    part("电灯2", kind::Lamp);
+    part("电灯3", kind::Lamp);
+    VirtualComponentTable table;
+    table.append({"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"});
+    table.append({"拟组件2", "电灯1∧电灯2∧", 0.0, 1.0, 1.0, ""});
+    table.append({"拟组件3", "拟组件2∧-电灯3∧", 0.0, 2.0, 1.0, "-"});
+    EXPECT_EQ(kindsWithoutLayout(table, {"拟组件3∧"}), std::vector<std::string>{"(no kind character)"});
+    EXPECT_EQ(kindsWithoutLayout(table, {"电灯3∧"}), std::vector<std::string>{});
+
+    const NodeList nets{"拟组件3∧|电灯1∧|", "电灯1∨|电灯2∧|", "电灯2∨|电灯3∧|", "电灯3∨|拟组件3∨|"};
+    ElementBox box;
+    box.element = "拟组件3∧";
+    box.width = 192;
+    const CheckResult r = drawAndCheckElement(table, box, nets);
     EXPECT_TRUE(r.skipped()) << r.text();
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.skippedKinds, std::vector<std::string>{"ε"});
+    EXPECT_EQ(r.skippedKinds, std::vector<std::string>{"(no kind character)"});
 }
 
 }  // namespace

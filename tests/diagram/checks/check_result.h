@@ -21,13 +21,16 @@ struct CheckResult {
 // A point where the layout means to break the dot rules, stated by the
 // layout's test: a dot on fewer than three arms, or three or more ends
 // meeting without a dot. The point is in units at the unit level and in
-// pixels on a drawing. An allowance that matches nothing is a failure.
+// pixels on a drawing. An allowance that matches nothing is a failure,
+// unless it only may occur: a dot that lies on few arms for some member
+// sizes and on enough for others.
 struct Allowance {
     enum class Kind { DotOnFewArms, UndottedJunction };
     Kind kind;
     double x;
     double y;
     std::string why;  // "the single dot of η"
+    bool mayNotOccur = false;
 };
 
 }  // namespace diagramcheck

@@ -129,7 +129,7 @@ std::vector<std::string> dotFailures(const NetReading& reading, const std::vecto
         if (!allowed(j, Allowance::Kind::DotOnFewArms))
             out.push_back("a dot on " + text::fromInt(j.arms) + " arms at " + describe(j.at));
     for (std::size_t i = 0; i < allowances.size(); ++i)
-        if (!used[i])
+        if (!used[i] && !allowances[i].mayNotOccur)
             out.push_back("the allowed exception \"" + allowances[i].why + "\" at " +
                           describe({allowances[i].x, allowances[i].y}) + " did not occur");
     return out;

@@ -14,6 +14,13 @@ namespace {
 // The kinds whose every dot joins only two arms.
 bool dotsOnTwoArms(std::string_view kind) { return kind == "η"; }
 
+// "╁" and "╉" carry one bus as two overlapping wires, one from F1's row and
+// one from the lead, and dot both the lead and F1's row on both buses (their
+// first four dots). Whichever of the two lies nearer the bus's open end sits
+// on a corner of two arms; which one that is depends on the members'
+// heights.
+bool busDotsMayBeOnTwoArms(std::string_view kind) { return kind == "╁" || kind == "╉"; }
+
 void walk(const VirtualComponentTable& table, std::string_view element, int left, int top, double width,
           double height, int thirdLeadDown, std::string_view side, int depth, std::vector<Allowance>& out)
 {
@@ -45,6 +52,10 @@ void walk(const VirtualComponentTable& table, std::string_view element, int left
             for (const layout::Point& p : s.dots)
                 out.push_back({Allowance::Kind::DotOnFewArms, double(frame.pixelX(p.x)), double(frame.pixelY(p.y)),
                                "the dot at the joint of the two members of " + in.kindChar});
+        else if (s.type == layout::Step::Type::Dots && busDotsMayBeOnTwoArms(in.kindChar))
+            for (std::size_t k = 0; k < s.dots.size() && k < 4; ++k)
+                out.push_back({Allowance::Kind::DotOnFewArms, double(frame.pixelX(s.dots[k].x)),
+                               double(frame.pixelY(s.dots[k].y)), "a dot on the buses of " + in.kindChar, true});
     }
 }
 

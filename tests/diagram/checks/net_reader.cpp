@@ -160,6 +160,39 @@ struct Geometry {
     }
 };
 
+// In pixels: the drawn pixel nearest to `p` on the conductor's drawn part,
+// and whether `p` lies within one pixel of it (the two touch on the screen).
+bool withinOnePixel(const Conductor& c, Pt p)
+{
+    if (c.v1 < c.v0)
+        return false;
+    const double t = std::clamp(dot(minus(p, c.origin), c.dir), c.v0, c.v1);
+    const Pt q = c.at(t);
+    return std::fabs(q.x - p.x) <= 1.0 + 1e-9 && std::fabs(q.y - p.y) <= 1.0 + 1e-9;
+}
+
+// Whether two conductors share a point of their drawn parts.
+bool drawnPartsCross(const Conductor& a, const Conductor& b)
+{
+    const Pt a0 = a.at(a.v0), a1 = a.at(a.v1), b0 = b.at(b.v0), b1 = b.at(b.v1);
+    const Pt da = minus(a1, a0), db = minus(b1, b0);
+    const double denom = cross(da, db);
+    if (std::fabs(denom) < 1e-12)
+        return false;  // in line or parallel: merging has dealt with them
+    const double s = cross(minus(b0, a0), db) / denom, t = cross(minus(b0, a0), da) / denom;
+    return s >= -1e-9 && s <= 1 + 1e-9 && t >= -1e-9 && t <= 1 + 1e-9;
+}
+
+// In pixels, a conductor's end whose last drawn pixel lies within one pixel
+// of another conductor that it does not cross meets that conductor: a
+// member's box top is truncated to a whole pixel, so its leads may run one
+// pixel off the row its parent computed, and on the screen they still meet
+// the parent's buses.
+bool touchesByAPixel(const Conductor& end, double drawnAt, const Conductor& other)
+{
+    return withinOnePixel(other, end.at(drawnAt)) && !drawnPartsCross(end, other);
+}
+
 }  // namespace
 
 NetReading readNets(const Sheet& sheet)
@@ -199,6 +232,18 @@ NetReading readNets(const Sheet& sheet)
     for (std::size_t i = 0; i < nc; ++i)
         for (Pt e : g.ends(r.conductors[i]))
             joinAll(elementsAt(e));
+    auto touchingByAPixel = [&](std::size_t i, double drawnAt) {
+        std::vector<std::size_t> out;
+        if (sheet.pixels)
+            for (std::size_t k = 0; k < nc; ++k)
+                if (k != i && touchesByAPixel(r.conductors[i], drawnAt, r.conductors[k]))
+                    out.push_back(k);
+        return out;
+    };
+    for (std::size_t i = 0; i < nc; ++i)
+        for (double drawnAt : {r.conductors[i].v0, r.conductors[i].v1})
+            for (std::size_t k : touchingByAPixel(i, drawnAt))
+                uf.join(i, k);
     for (Pt p : sheet.dots)
         joinAll(elementsAt(p));
     for (Pt p : sheet.terminals)
@@ -242,6 +287,7 @@ NetReading readNets(const Sheet& sheet)
                     met = met || e != i;
                 met = met || linked(p);
             }
+            met = met || !touchingByAPixel(i, drawn).empty();
             if (!met)
                 r.looseEnds.push_back({c.at(geometric), r.conductorNet_[i]});
         }
@@ -269,10 +315,19 @@ NetReading readNets(const Sheet& sheet)
             ends += on == On::End;
             through += on == On::Through;
         }
+        // Pieces that end here running the same way are one wire drawn
+        // twice (a bus written as two overlapping wires), not two ends.
+        std::vector<Pt> armsOfEnds;
         for (const Piece& piece : pieces) {
             const Conductor one{piece.origin, piece.dir, piece.g0, piece.g1, piece.v0, piece.v1};
-            j.wireEnds += g.where(one, p) == On::End;
+            if (g.where(one, p) != On::End)
+                continue;
+            const bool atStart = same(one.at(piece.g0), p, tol) || same(one.at(piece.v0), p, tol);
+            const Pt arm = atStart ? piece.dir : Pt{-piece.dir.x, -piece.dir.y};
+            if (std::none_of(armsOfEnds.begin(), armsOfEnds.end(), [&](Pt a) { return same(a, arm, 1e-9); }))
+                armsOfEnds.push_back(arm);
         }
+        j.wireEnds += static_cast<int>(armsOfEnds.size());
         const int terminals = static_cast<int>(
             std::count_if(sheet.terminals.begin(), sheet.terminals.end(), [&](Pt t) { return same(t, p, tol); }));
         ends += terminals;

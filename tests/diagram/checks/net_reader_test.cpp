@@ -44,6 +44,13 @@ TEST(NetReader, JoinsWhereEndsMeetAndNotWhereConductorsCross)
          {0, 5}, {10, 0}, false},
         {"pixels: a one-pixel gap", true, {{{0, 0}, {4, 0}}, {{5, 0}, {10, 0}}}, {}, {0, 0}, {10, 0}, false},
         {"pixels: pieces that touch", true, {{{0, 0}, {5, 0}}, {{5, 0}, {10, 0}}}, {}, {0, 0}, {10, 0}, true},
+        // A member's lead may run one pixel off the row of its parent's bus.
+        {"pixels: a lead one pixel above a bus's top end", true, {{{0, 4}, {10, 4}}, {{10, 5}, {10, 20}}}, {},
+         {0, 4}, {10, 20}, true},
+        {"pixels: a lead starting one pixel above a bus's top end", true, {{{10, 4}, {20, 4}}, {{10, 5}, {10, 20}}},
+         {}, {20, 4}, {10, 20}, true},
+        {"pixels: a blank pixel between a lead and a bus", true, {{{0, 5}, {10, 5}}, {{11, 0}, {11, 20}}}, {},
+         {0, 5}, {11, 0}, false},
     };
     for (const JoinCase& c : cases) {
         Sheet s;

@@ -1,7 +1,8 @@
 // End to end for the pair rules: each rule's smallest network, with real
 // parts, is reduced by the pair pass and the record it makes is drawn by the
 // renderer with both markers, read back and compared with the network's
-// nets (checks 2 and 3). A drawing whose kind has no layout yet is held
+// nets (checks 2 and 3); the three-terminal "〓" with both sides and both
+// directions of its third lead. A drawing whose kind has no layout yet is held
 // back under that kind, never counted as passed.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,31 @@ namespace {
 VirtualComponentTable sourceOnly()
 {
     return {{"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"}};
+}
+
+// The ways a record is drawn: a two-terminal record with either marker; the
+// three-terminal record of "〓" with either side and its third lead up or
+// down (its layout reads those, not the marker).
+struct Variant {
+    std::string marker;
+    int thirdLeadDown = 0;
+    std::string side;
+    std::string describe() const
+    {
+        return side.empty() ? "marker " + marker
+                            : "side " + side + ", third lead " + (thirdLeadDown != 0 ? "down" : "up");
+    }
+};
+
+std::vector<Variant> variantsOf(const VirtualComponent& record)
+{
+    if (layout::formulaKind(record.formula) != "〓")
+        return {{"∧", 0, ""}, {"∨", 0, ""}};
+    std::vector<Variant> out;
+    for (const char* side : {"左", "右"})
+        for (int third : {0, 1})
+            out.push_back({"○", third, side});
+    return out;
 }
 
 class PairRuleDrawings : public ::testing::Test {
@@ -62,18 +88,21 @@ TEST_F(PairRuleDrawings, EachRulesSmallestNetworkDrawsAsItsNetworkWithBothMarker
 
             resetProgramTables();
             diagramcheck::addBenchRecordsFor(net.nodes);
-            for (const char* marker : {"∧", "∨"}) {
+            for (const Variant& v : variantsOf(record)) {
                 diagramcheck::ElementBox box;
-                box.element = c.record + marker;
+                box.element = c.record + v.marker;
                 box.width = record.width * 96;
                 box.height = record.height * 56;
+                box.thirdLeadDown = v.thirdLeadDown;
+                box.sideMarker = v.side;
                 const diagramcheck::CheckResult r = diagramcheck::drawAndCheckElement(c.table, box, c.nets);
                 if (!r.skippedKinds.empty()) {
                     ++heldBack;
                     for (const std::string& kind : r.skippedKinds)
                         ++heldBackByKind[kind];
                 } else if (!r.failures.empty()) {
-                    ADD_FAILURE() << name << " drawn with " << marker << " (" << record.formula << ")\n" << r.text();
+                    ADD_FAILURE() << name << " drawn as " << v.describe() << " (" << record.formula << ")\n"
+                                  << r.text();
                 } else {
                     ++passed;
                 }
