@@ -327,11 +327,11 @@ struct AcrossShape {
 };
 
 // "╁" and "╉" draw one bus as two overlapping wires, both from F2's end:
-// one from F1's row and one from the lead. The reader counts the two ends at
-// F2's end as two wire ends besides F2's lead, and wants a dot there; on the
-// drawing it is a plain corner. Of the two dots the rows put on that bus,
-// the one at the end of the joined bus (the lead's, or F1's row's when the
-// lead comes in between F1's row and F2) lies on two arms.
+// one from F1's row and one from the lead. The reader takes the two ends at
+// F2's end for one wire drawn twice, a plain corner. Of the two dots the
+// rows put on that bus, the one at the end of the joined bus (the lead's, or
+// F1's row's when the lead comes in between F1's row and F2) lies on two
+// arms.
 std::vector<Allowance> overlappingBus(const RecordCase& c, const DrawnAs& f)
 {
     const VirtualComponent& r = c.table.last();
@@ -347,14 +347,14 @@ std::vector<Allowance> overlappingBus(const RecordCase& c, const DrawnAs& f)
     const double x = leftRows ? Wu - 1.0 / 4 : 1.0 / 4;
     const double end = f.third == 0 ? Hu - h2 / 2 : h2 / 2;          // F2's end
     const double joint = f.third == 0 ? h1 / 2 + h3 + 3.0 / 8 : h1 / 2 + h2;  // F1's row
-    std::vector<Allowance> allow{{Allowance::Kind::UndottedJunction, x, end, "two bus wires end at F2's end"}};
+    // The two wires ending together at F2's end read as one wire drawn
+    // twice, so only the far end's dot is an exception.
     const double lead = Hu / 2;
     if (std::abs(lead - joint) < 1e-9)
-        return allow;
+        return {};
     const bool leadBetween = std::abs(end - lead) < std::abs(end - joint);
-    allow.push_back({Allowance::Kind::DotOnFewArms, x, leadBetween ? joint : lead,
-                     leadBetween ? "F1's row turns into the bus's end" : "the lead runs into the bus's end"});
-    return allow;
+    return {{Allowance::Kind::DotOnFewArms, x, leadBetween ? joint : lead,
+             leadBetween ? "F1's row turns into the bus's end" : "the lead runs into the bus's end"}};
 }
 
 TEST(PostLayoutNets, PartsAcrossThePostsOfARheostatInEveryForm)
