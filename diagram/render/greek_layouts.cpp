@@ -51,6 +51,15 @@ Layout greekLayout(const LayoutInput& in, const GreekKind& kind)
     return l.append(in.marker == Up ? up : up.mirrored(Wu, kind.downOrder));
 }
 
+// Where a wire meets a member, its end is measured from that member's own
+// box, as the member draws its leads: mid(y, h) is the height of the leads
+// of a box y units from the top and h high (half its height below its top
+// pixel), boxMiddle(x, w) the column of its third lead, and below(y, h) its
+// bottom edge. In a box of whole cells these are the rows' positions; in a
+// stretched one they keep every joint closed to the pixel.
+Coord mid(double y, double h) { return fromEdge(y, h / 2); }
+Coord below(double y, double h) { return fromEdge(y, h); }
+
 // Two members end to end, their tops joined along y = 1/16.
 Layout thetaRows(const LayoutInput& in)
 {
@@ -58,7 +67,7 @@ Layout thetaRows(const LayoutInput& in)
     Layout l;
     l.member(in.F(1), {0, S, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1, S, w2, H}, 0, in.K(2))
-        .wire(pt(w1 / 2, S), pt(w1 + w2 / 2, S));
+        .wire(pt(boxMiddle(0, w1), u(S)), pt(boxMiddle(w1, w2), u(S)));
     return l;
 }
 
@@ -70,7 +79,7 @@ Layout muRows(const LayoutInput& in)
     l.member(in.F(1), {0, S, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1, S, w2, H})
         .member(in.F(3), {w1 + w2, S, w3, H}, 0, in.K(2))
-        .wire(pt(w1 / 2, S), pt(w1 + w2 + w3 / 2, S));
+        .wire(pt(boxMiddle(0, w1), u(S)), pt(boxMiddle(w1 + w2, w3), u(S)));
     return l;
 }
 
@@ -79,15 +88,16 @@ Layout nuRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h2 = in.h(2), H = mx(in.h(1), in.h(3));
+    const Coord top1 = boxMiddle(Q, w1), top3 = boxMiddle(w1 + w2 + Q, w3), lower = mid(h2, H);
     Layout l;
     l.member(in.F(1), {Q, h2, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + Q, 0, w2, h2})
         .member(in.F(3), {w1 + w2 + Q, h2, w3, H}, 0, in.K(2))
-        .wire(pt(Q, Hu / 2), pt(Q, h2 + H / 2))
-        .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, h2 + H / 2))
-        .wires({pt(w1 + Q, h2 / 2), pt(w1 / 2 + Q, h2 / 2), pt(w1 / 2 + Q, h2)})
-        .wires({pt(w1 + w2 + Q, h2 / 2), pt(w1 + w2 + w3 / 2 + Q, h2 / 2), pt(w1 + w2 + w3 / 2 + Q, h2)})
-        .wire(pt(w1 + Q, h2 + H / 2), pt(w1 + w2 + Q, h2 + H / 2));
+        .wire(pt(Q, Hu / 2), pt(u(Q), lower))
+        .wire(pt(Wu - Q, Hu / 2), pt(u(Wu - Q), lower))
+        .wires({pt(w1 + Q, h2 / 2), pt(top1, u(h2 / 2)), pt(top1, u(h2))})
+        .wires({pt(w1 + w2 + Q, h2 / 2), pt(top3, u(h2 / 2)), pt(top3, u(h2))})
+        .wire(pt(u(w1 + Q), lower), pt(u(w1 + w2 + Q), lower));
     return l;
 }
 
@@ -97,15 +107,16 @@ Layout sigmaRows(const LayoutInput& in)
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w4 = in.w(4), h2 = in.h(2);
     const double c = mx(in.w(2), in.w(3)), H = mx(in.h(1), in.h(3), in.h(4));
+    const Coord top1 = boxMiddle(Q, w1), top4 = boxMiddle(c + w1 + Q, w4), lower = mid(h2, H);
     Layout l;
     l.member(in.F(1), {Q, h2, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + Q, 0, c, h2})
         .member(in.F(3), {w1 + Q, h2, c, H})
         .member(in.F(4), {c + w1 + Q, h2, w4, H}, 0, in.K(2))
-        .wire(pt(Q, Hu / 2), pt(Q, h2 + H / 2))
-        .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, h2 + H / 2))
-        .wires({pt(w1 + Q, h2 / 2), pt(w1 / 2 + Q, h2 / 2), pt(w1 / 2 + Q, h2)})
-        .wires({pt(c + w1 + Q, h2 / 2), pt(c + w1 + w4 / 2 + Q, h2 / 2), pt(c + w1 + w4 / 2 + Q, h2)});
+        .wire(pt(Q, Hu / 2), pt(u(Q), lower))
+        .wire(pt(Wu - Q, Hu / 2), pt(u(Wu - Q), lower))
+        .wires({pt(w1 + Q, h2 / 2), pt(top1, u(h2 / 2)), pt(top1, u(h2))})
+        .wires({pt(c + w1 + Q, h2 / 2), pt(top4, u(h2 / 2)), pt(top4, u(h2))});
     return l;
 }
 
@@ -115,13 +126,14 @@ Layout iotaRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), h1 = in.h(1), h2 = in.h(2);
+    const Coord foot1 = boxMiddle(Q, w1), top2 = boxMiddle(w1 + Q, w2), lower = mid(h1, h2);
     Layout l;
     l.member(in.F(1), {Q, 0, w1, h1}, 1, in.K(1))
         .member(in.F(2), {w1 + Q, h1, w2, h2}, 0, in.K(2))
         .wire(pt(Q, Hu / 2), pt(Q, h1 / 2))
-        .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, h1 + h2 / 2))
-        .wires({pt(w1 / 2 + Q, h1), pt(w1 / 2 + Q, h1 + h2 / 2), pt(w1 + Q, h1 + h2 / 2)})
-        .wires({pt(w1 + Q, h1 / 2), pt(w1 + w2 / 2 + Q, h1 / 2), pt(w1 + w2 / 2 + Q, h1)});
+        .wire(pt(Wu - Q, Hu / 2), pt(u(Wu - Q), lower))
+        .wires({pt(foot1, below(0, h1)), pt(foot1, lower), pt(u(w1 + Q), lower)})
+        .wires({pt(w1 + Q, h1 / 2), pt(top2, u(h1 / 2)), pt(top2, u(h1))});
     return l;
 }
 
@@ -130,14 +142,15 @@ Layout xiRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h3 = in.h(3), H = mx(in.h(1), in.h(2));
+    const Coord foot1 = boxMiddle(Q, w1), top3 = boxMiddle(w1 + w2 + Q, w3), lower = mid(H, h3);
     Layout l;
     l.member(in.F(1), {Q, 0, w1, H}, 1, in.K(1))
         .member(in.F(2), {w1 + Q, 0, w2, H})
         .member(in.F(3), {w1 + w2 + Q, H, w3, h3}, 0, in.K(2))
         .wire(pt(Q, Hu / 2), pt(Q, H / 2))
-        .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, H + h3 / 2))
-        .wires({pt(w1 / 2 + Q, H), pt(w1 / 2 + Q, H + h3 / 2), pt(w1 + w2 + Q, H + h3 / 2)})
-        .wires({pt(w1 + w2 + Q, H / 2), pt(w1 + w2 + w3 / 2 + Q, H / 2), pt(w1 + w2 + w3 / 2 + Q, H)});
+        .wire(pt(Wu - Q, Hu / 2), pt(u(Wu - Q), lower))
+        .wires({pt(foot1, below(0, H)), pt(foot1, lower), pt(u(w1 + w2 + Q), lower)})
+        .wires({pt(w1 + w2 + Q, H / 2), pt(top3, u(H / 2)), pt(top3, u(H))});
     return l;
 }
 
@@ -148,15 +161,16 @@ Layout tauRows(const LayoutInput& in)
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w4 = in.w(4);
     const double c = mx(in.w(2), in.w(3)), H = mx(in.h(1), in.h(2)), G = mx(in.h(3), in.h(4));
+    const Coord foot1 = boxMiddle(Q, w1), top4 = boxMiddle(c + w1 + Q, w4), lower = mid(H, G);
     Layout l;
     l.member(in.F(1), {Q, 0, w1, H}, 1, in.K(1))
         .member(in.F(2), {w1 + Q, 0, c, H})
         .member(in.F(3), {w1 + Q, H, c, G})
         .member(in.F(4), {c + w1 + Q, H, w4, G}, 0, in.K(2))
         .wire(pt(Q, Hu / 2), pt(Q, H / 2))
-        .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, H + G / 2))
-        .wires({pt(w1 / 2 + Q, H), pt(w1 / 2 + Q, H + G / 2), pt(w1 + Q, H + G / 2)})
-        .wires({pt(c + w1 + Q, H / 2), pt(c + w1 + w4 / 2 + Q, H / 2), pt(c + w1 + w4 / 2 + Q, H)});
+        .wire(pt(Wu - Q, Hu / 2), pt(u(Wu - Q), lower))
+        .wires({pt(foot1, below(0, H)), pt(foot1, lower), pt(u(w1 + Q), lower)})
+        .wires({pt(c + w1 + Q, H / 2), pt(top4, u(H / 2)), pt(top4, u(H))});
     return l;
 }
 
@@ -168,16 +182,17 @@ Layout etaRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), H = mx(in.h(1), in.h(2));
+    const Coord row = mid(E, H);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, E, w2, H}, 0, in.K(2))
         .wire(pt(Q, Hu / 2), pt(Q, E))
         .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, E))
-        .wire(pt(Q, E), pt(w1 / 2 + 0.5, E))
-        .wire(pt(Wu - Q, E), pt(Wu - w2 / 2 - 0.5, E))
-        .wire(pt(0.5, H / 2 + E), pt(0.5, H + 3.0 / 16))
-        .wires({pt(Wu - 0.5, H / 2 + E), pt(Wu - 0.5, H + 3.0 / 16), pt(0.5, H + 3.0 / 16)})
-        .dots({pt(w1 + 0.5, H / 2 + E)});
+        .wire(pt(Q, E), pt(boxMiddle(0.5, w1), u(E)))
+        .wire(pt(Wu - Q, E), pt(boxMiddle(w1 + 0.5, w2), u(E)))
+        .wire(pt(u(0.5), row), pt(0.5, H + 3.0 / 16))
+        .wires({pt(u(Wu - 0.5), row), pt(Wu - 0.5, H + 3.0 / 16), pt(0.5, H + 3.0 / 16)})
+        .dots({pt(u(w1 + 0.5), row)});
     return l;
 }
 
@@ -186,19 +201,20 @@ Layout lambdaRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h2 = in.h(2), H = mx(in.h(1), in.h(3));
+    const Coord upper = mid(E, H), lower = mid(H + E, h2);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, H + E, w2, h2})
         .member(in.F(3), {w1 + w2 + 0.5, E, w3, H}, 0, in.K(2))
         .wire(pt(Q, Hu / 2), pt(Q, E))
         .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, E))
-        .wire(pt(Q, E), pt(w1 / 2 + 0.5, E))
-        .wire(pt(w1 + 0.5, H / 2 + E), pt(w1 + w2 + 0.5, H / 2 + E))
-        .wire(pt(Wu - Q, E), pt(Wu - w3 / 2 - 0.5, E))
-        .wire(pt(0.5, H / 2 + E), pt(0.5, h2 / 2 + H + E))
-        .wire(pt(Wu - 0.5, H / 2 + E), pt(Wu - 0.5, h2 / 2 + H + E))
-        .wire(pt(0.5, h2 / 2 + H + E), pt(w1 + 0.5, h2 / 2 + H + E))
-        .wire(pt(Wu - 0.5, h2 / 2 + H + E), pt(Wu - w3 - 0.5, h2 / 2 + H + E));
+        .wire(pt(Q, E), pt(boxMiddle(0.5, w1), u(E)))
+        .wire(pt(u(w1 + 0.5), upper), pt(u(w1 + w2 + 0.5), upper))
+        .wire(pt(Wu - Q, E), pt(boxMiddle(w1 + w2 + 0.5, w3), u(E)))
+        .wire(pt(u(0.5), upper), pt(u(0.5), lower))
+        .wire(pt(u(Wu - 0.5), upper), pt(u(Wu - 0.5), lower))
+        .wire(pt(u(0.5), lower), pt(u(w1 + 0.5), lower))
+        .wire(pt(u(Wu - 0.5), lower), pt(u(Wu - w3 - 0.5), lower));
     return l;
 }
 
@@ -210,6 +226,7 @@ Layout rhoRows(const LayoutInput& in)
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), h3 = in.h(3);
     const double H = mx(in.h(1), in.h(2), in.h(4)), c = mx(in.w(3), w1 + w2 + w4);
+    const Coord upper = mid(E, H), lower = mid(H + E, h3);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, E, w2, H})
@@ -217,11 +234,11 @@ Layout rhoRows(const LayoutInput& in)
         .member(in.F(3), {0.5, H + E, c, h3})
         .wire(pt(Q, Hu / 2), pt(Q, E))
         .wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, E))
-        .wire(pt(Q, E), pt(w1 / 2 + 0.5, E))
-        .wire(pt(Wu - Q, E), pt(w1 + w2 + w4 / 2 + 0.5, E))
-        .wire(pt(Wu - 0.5, H / 2 + E), pt(w1 + w2 + w4 + 0.5, H / 2 + E))
-        .wire(pt(0.5, H / 2 + E), pt(0.5, h3 / 2 + H + E))
-        .wire(pt(Wu - 0.5, H / 2 + E), pt(Wu - 0.5, h3 / 2 + H + E));
+        .wire(pt(Q, E), pt(boxMiddle(0.5, w1), u(E)))
+        .wire(pt(Wu - Q, E), pt(boxMiddle(w1 + w2 + 0.5, w4), u(E)))
+        .wire(pt(u(Wu - 0.5), upper), pt(u(w1 + w2 + w4 + 0.5), upper))
+        .wire(pt(u(0.5), upper), pt(u(0.5), lower))
+        .wire(pt(u(Wu - 0.5), upper), pt(u(Wu - 0.5), lower));
     return l;
 }
 
@@ -230,13 +247,14 @@ Layout kappaRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), h1 = in.h(1), h2 = in.h(2);
+    const Coord upper = mid(E, h1), lower = mid(h1 + E, h2), top2 = boxMiddle(w1 + 0.5, w2);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, h1}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, h1 + E, w2, h2}, 0, in.K(2))
-        .wires({pt(Q, Hu / 2), pt(Q, E), pt(w1 / 2 + 0.5, E)})
-        .wires({pt(0.5, h1 / 2 + E), pt(0.5, h1 + h2 / 2 + E), pt(w1 + 0.5, h1 + h2 / 2 + E)})
-        .wires({pt(w1 + 0.5, h1 / 2 + E), pt(Wu - w2 / 2 - Q, h1 / 2 + E), pt(Wu - w2 / 2 - Q, h1 + E)})
-        .wire(pt(Wu - Q, h1 + h2 / 2 + E), pt(Wu - Q, Hu / 2));
+        .wires({pt(Q, Hu / 2), pt(Q, E), pt(boxMiddle(0.5, w1), u(E))})
+        .wires({pt(u(0.5), upper), pt(u(0.5), lower), pt(u(w1 + 0.5), lower)})
+        .wires({pt(u(w1 + 0.5), upper), pt(top2, upper), pt(top2, u(h1 + E))})
+        .wire(pt(u(Wu - Q), lower), pt(Wu - Q, Hu / 2));
     return l;
 }
 
@@ -245,14 +263,15 @@ Layout piRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h3 = in.h(3), H = mx(in.h(1), in.h(2));
+    const Coord upper = mid(E, H), lower = mid(H + E, h3), top3 = boxMiddle(w1 + w2 + 0.5, w3);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, E, w2, H})
         .member(in.F(3), {w1 + w2 + 0.5, H + E, w3, h3}, 0, in.K(2))
-        .wires({pt(Q, Hu / 2), pt(Q, E), pt(w1 / 2 + 0.5, E)})
-        .wires({pt(0.5, H / 2 + E), pt(0.5, h3 / 2 + H + E), pt(w1 + w2 + 0.5, h3 / 2 + H + E)})
-        .wires({pt(w1 + w2 + 0.5, H / 2 + E), pt(Wu - w3 / 2 - Q, H / 2 + E), pt(Wu - w3 / 2 - Q, H + E)})
-        .wire(pt(Wu - Q, h3 / 2 + H + E), pt(Wu - Q, Hu / 2));
+        .wires({pt(Q, Hu / 2), pt(Q, E), pt(boxMiddle(0.5, w1), u(E))})
+        .wires({pt(u(0.5), upper), pt(u(0.5), lower), pt(u(w1 + w2 + 0.5), lower)})
+        .wires({pt(u(w1 + w2 + 0.5), upper), pt(top3, upper), pt(top3, u(H + E))})
+        .wire(pt(u(Wu - Q), lower), pt(Wu - Q, Hu / 2));
     return l;
 }
 
@@ -261,14 +280,15 @@ Layout omicronRows(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h1 = in.h(1), G = mx(in.h(2), in.h(3));
+    const Coord upper = mid(E, h1), lower = mid(h1 + E, G), top3 = boxMiddle(w1 + w2 + 0.5, w3);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, h1}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, h1 + E, w2, G})
         .member(in.F(3), {w1 + w2 + 0.5, h1 + E, w3, G}, 0, in.K(2))
-        .wires({pt(Q, Hu / 2), pt(Q, E), pt(w1 / 2 + 0.5, E)})
-        .wires({pt(0.5, h1 / 2 + E), pt(0.5, h1 + G / 2 + E), pt(w1 + 0.5, h1 + G / 2 + E)})
-        .wires({pt(w1 + 0.5, h1 / 2 + E), pt(Wu - w3 / 2 - Q, h1 / 2 + E), pt(Wu - w3 / 2 - Q, h1 + E)})
-        .wire(pt(Wu - Q, h1 + G / 2 + E), pt(Wu - Q, Hu / 2));
+        .wires({pt(Q, Hu / 2), pt(Q, E), pt(boxMiddle(0.5, w1), u(E))})
+        .wires({pt(u(0.5), upper), pt(u(0.5), lower), pt(u(w1 + 0.5), lower)})
+        .wires({pt(u(w1 + 0.5), upper), pt(top3, upper), pt(top3, u(h1 + E))})
+        .wire(pt(u(Wu - Q), lower), pt(Wu - Q, Hu / 2));
     return l;
 }
 
@@ -279,15 +299,16 @@ Layout upsilonRows(const LayoutInput& in)
     const double Wu = in.Wu, Hu = in.Hu;
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4);
     const double H = mx(in.h(1), in.h(2)), G = mx(in.h(3), in.h(4)), c = mx(in.w(3), w1 + w2);
+    const Coord upper = mid(E, H), lower = mid(H + E, G), top4 = boxMiddle(c + 0.5, w4);
     Layout l;
     l.member(in.F(1), {0.5, E, w1, H}, 0, in.K(1))
         .member(in.F(2), {w1 + 0.5, E, w2, H})
         .member(in.F(3), {0.5, H + E, c, G})
         .member(in.F(4), {c + 0.5, H + E, w4, G}, 0, in.K(2))
-        .wires({pt(Q, Hu / 2), pt(Q, E), pt(w1 / 2 + 0.5, E)})
-        .wire(pt(0.5, H / 2 + E), pt(0.5, H + G / 2 + E))
-        .wires({pt(w1 + w2 + 0.5, H / 2 + E), pt(Wu - w4 / 2 - Q, H / 2 + E), pt(Wu - w4 / 2 - Q, H + E)})
-        .wire(pt(Wu - Q, H + G / 2 + E), pt(Wu - Q, Hu / 2));
+        .wires({pt(Q, Hu / 2), pt(Q, E), pt(boxMiddle(0.5, w1), u(E))})
+        .wire(pt(u(0.5), upper), pt(u(0.5), lower))
+        .wires({pt(u(w1 + w2 + 0.5), upper), pt(top4, upper), pt(top4, u(H + E))})
+        .wire(pt(u(Wu - Q), lower), pt(Wu - Q, Hu / 2));
     return l;
 }
 
@@ -400,7 +421,8 @@ Layout gridLayout(const LayoutInput& in, const GridKind& g)
     // The "∧" step of each cell: a member, a wire, or nothing.
     auto cellStep = [&](Cell cell) -> std::optional<Step> {
         const bool top = cell == TopL || cell == TopI || cell == TopR;
-        const double y = top ? 0.0 : t, rowHeight = top ? t : b, mid = y + rowHeight / 2;
+        const double y = top ? 0.0 : t, rowHeight = top ? t : b;
+        const Coord row = mid(y, rowHeight);
         Layout one;
         switch (cell) {
         case TopI:
@@ -415,7 +437,7 @@ Layout gridLayout(const LayoutInput& in, const GridKind& g)
             if (k > WireCell)
                 one.member(in.F(k), {Q, y, cL, rowHeight});
             else if (k == WireCell)
-                one.wire(pt(Q, mid), pt(Q + cL, mid));
+                one.wire(pt(u(Q), row), pt(u(Q + cL), row));
             break;
         }
         case TopR:
@@ -424,7 +446,7 @@ Layout gridLayout(const LayoutInput& in, const GridKind& g)
             if (k > WireCell)
                 one.member(in.F(k), {Q + cL + cM, y, cR, rowHeight});
             else if (k == WireCell)
-                one.wire(pt(Wu - Q, mid), pt(Wu - Q - cR, mid));
+                one.wire(pt(u(Wu - Q), row), pt(u(Wu - Q - cR), row));
             break;
         }
         }
@@ -435,7 +457,7 @@ Layout gridLayout(const LayoutInput& in, const GridKind& g)
 
     const bool up = in.marker == Up;
     Layout buses;
-    buses.wire(pt(Q, t / 2), pt(Q, t + b / 2)).wire(pt(Wu - Q, t / 2), pt(Wu - Q, t + b / 2));
+    buses.wire(pt(u(Q), mid(0, t)), pt(u(Q), mid(t, b))).wire(pt(u(Wu - Q), mid(0, t)), pt(u(Wu - Q), mid(t, b)));
     l.append(up ? buses : buses.mirrored(Wu));
     for (Cell cell : up ? g.upOrder : g.downOrder)
         if (const std::optional<Step> s = cellStep(cell))

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "analysis/network_text.h"
+#include "app/tables/workbench_tables.h"
+#include "diagram/checks/bench_check.h"
+#include "diagram/checks/smallest_network.h"
 #include "diagram/checks/unit_check.h"
+#include "diagram/pair_rules/pair_pass.h"
 #include "diagram/pair_rules/pair_rule.h"
 #include "diagram/render/layout_families.h"
 
@@ -112,6 +116,49 @@ TEST(GreekLayoutNets, KappaOfRuleTenJoinsTheSidePostsAsTheyAreWiredInBothNetwork
         kinds.insert(recordOf(c.c).kind);
     EXPECT_EQ(kinds, (std::set<std::string>{"左+右", "右+右"}));
     expectRuleDrawsItsNetwork(rule, 0);
+}
+
+TEST(GreekLayoutNets, RealPartsReadBackInPixelsInWholeCellsAndStretchedBoxes)
+{
+    // Rheostats and resistors as the pictures draw them; a stretched box
+    // puts every member off the cell grid, where third leads and wire ends
+    // are truncated to pixels separately. Each stretch below made some
+    // kinds miss a lead by a pixel when wire ends were taken from the
+    // component's box; together they catch a miss in every kind that has one.
+    struct Stretch {
+        double dx, dy;
+    };
+    const Stretch stretches[] = {{0, 0}, {3.3, 1.65}, {11.1, 5.55}, {37.3, 18.65}, {88.9, 63.1}};
+    const NodePass pairs = [](NodeList& n, VirtualComponentTable& t, int& counter) {
+        return reduceThreeTerminalPairs(n, t, counter);
+    };
+    for (const pairrules::PairRule& rule : pairrules::pairRuleCatalogue()) {
+        if (!familyKinds().count(rule.letter))
+            continue;
+        std::vector<const pairrules::AtomList*> conditions{&rule.condition};
+        if (rule.alternative.count > 0)
+            conditions.push_back(&rule.alternative);
+        for (const pairrules::AtomList* atoms : conditions) {
+            const auto net = pairrules::fixtures::buildSmallestNetwork(rule, *atoms);
+            resetProgramTables();
+            addBenchRecordsFor(net.nodes);
+            VirtualComponentTable table;
+            table.append({"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"});
+            const RecordCase c = reduceToRecord(net.nodes, table, pairs);
+            ASSERT_EQ(c.problem, "") << rule.number;
+            const VirtualComponent& record = c.table.last();
+            for (const std::string marker : {"∧", "∨"})
+                for (const Stretch s : stretches) {
+                    const ElementBox box{c.record + marker, 30, 30, record.width * 96 + s.dx, record.height * 56 + s.dy,
+                                         0, ""};
+                    const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
+                    EXPECT_TRUE(r.ok()) << "rule " << rule.number << " " << record.formula << " " << record.kind << " "
+                                        << marker << " stretched by " << s.dx << " x " << s.dy << "\n"
+                                        << r.text();
+                }
+        }
+    }
+    resetProgramTables();
 }
 
 } // namespace

@@ -225,12 +225,14 @@ TEST_F(GreekLayoutTest, RhoKeepsItsGapWireWhenTheGapHasNoLength)
 {
     const std::string k = record("变阻器1◎ρ电阻1∧ρ电阻2∧ρ变阻器2◎", 4.0, 2.125, "左+右");
     const std::vector<layout::Step> l = steps(k, "∧");
-    const auto gap = std::find_if(l.begin(), l.end(), [](const layout::Step& s) {
-        return s.type == layout::Step::Type::Wire && s.a.x.units == 3.5 && s.b.x.units == 3.5 &&
-               s.a.y.units == 0.625;
+    // In units: the wire from the right vertical at Wu - 1/2 = 3.5 to the
+    // row's end at w1 + w2 + w4 + 1/2 = 3.5, along the row's middle.
+    auto at = [](const layout::Coord& c) { return layout::inUnits(c, 0.0); };
+    const auto gap = std::find_if(l.begin(), l.end(), [&](const layout::Step& s) {
+        return s.type == layout::Step::Type::Wire && at(s.a.x) == 3.5 && at(s.b.x) == 3.5 && at(s.a.y) == 0.625;
     });
     ASSERT_NE(gap, l.end());
-    EXPECT_EQ(gap->b.y.units, 0.625);
+    EXPECT_EQ(at(gap->b.y), 0.625);
     // The mirrored order: F4, opp(F2), F1, opp(F3).
     std::vector<std::string> members;
     for (const layout::Step& s : steps(k, "∨"))
