@@ -62,6 +62,11 @@ constexpr KindLayout Table[] = {
     {"┗", heavyUpRightLayout},
     {"┏", heavyDownRightLayout},
     {"┘", upLeftLayout},
+    {"┐", railLayout},
+    {"┙", railLayout},
+    {"┑", railLayout},
+    {"┛", railLayout},
+    {"┓", railLayout},
 };
 
 } // namespace

@@ -42,4 +42,9 @@ TEST(BoxLayoutNets, EveryRuleOfTheKindsWithBothThirdLeadsOnTheLeftBusReadsBackAs
     expectEveryRuleOf({"┎", "┗", "┏", "┘"});
 }
 
+TEST(BoxLayoutNets, EveryRuleOfTheKindsBetweenTwoRailsReadsBackAsItsNetwork)
+{
+    expectEveryRuleOf({"┐", "┙", "┑", "┛", "┓"});
+}
+
 }  // namespace
