@@ -67,6 +67,19 @@ constexpr KindLayout Table[] = {
     {"┑", railLayout},
     {"┛", railLayout},
     {"┓", railLayout},
+    {"┤", riserLayout},
+    {"├", riserLayout},
+    {"┥", riserLayout},
+    {"┝", riserLayout},
+    {"┦", riserLayout},
+    {"┞", riserLayout},
+    {"┧", riserLayout},
+    {"┟", riserLayout},
+    {"┨", riserLayout},
+    {"┠", riserLayout},
+    {"┩", riserLayout},
+    {"┡", riserLayout},
+    {"┪", riserLayout},
 };
 
 } // namespace

@@ -47,4 +47,14 @@ TEST(BoxLayoutNets, EveryRuleOfTheKindsBetweenTwoRailsReadsBackAsItsNetwork)
     expectEveryRuleOf({"┐", "┙", "┑", "┛", "┓"});
 }
 
+TEST(BoxLayoutNets, EveryRuleOfTheKindsWithJsThirdLeadRisingToTheTopRowReadsBackAsItsNetwork)
+{
+    expectEveryRuleOf({"┤", "├", "┥", "┝", "┞", "┧", "┨", "┡"});
+}
+
+TEST(BoxLayoutNets, EveryRuleOfTheKindsWithJFedFromTheMiddleRowReadsBackAsItsNetwork)
+{
+    expectEveryRuleOf({"┦", "┟", "┠", "┩", "┪"});
+}
+
 }  // namespace
