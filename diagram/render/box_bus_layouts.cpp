@@ -83,12 +83,6 @@ struct Grid {
     Coord jFoot() const { return bottomOf(h3() + T, B); }  // the end of j's third lead
 };
 
-// The left bus from F3's left end down to F5's ("┗" "┘").
-void leftBusToBottomRow(Layout& l, const Grid& g)
-{
-    l.wire(at(Q, g.topRow()), at(Q, g.bottomRow()));
-}
-
 // The wire across the gap left of i: i's left end over to x0.
 void acrossTheGap(Layout& l, const Grid& g)
 {
@@ -113,6 +107,20 @@ void feedFromBottomRow(Layout& l, const Grid& g)
     l.wires({at(g.x0(), g.bottomRow()), pt(g.middle(), g.bottomRow()), pt(g.middle(), g.jFoot())});
 }
 
+// The wires that "┗" and "┘" share, in their order: the left bus from F3's
+// left end down to F5's, the right bus, the gap wire, i's feed, the drop to
+// F2 and j's feed. Returns the right bus's dot.
+Point topAndBottomRowWires(Layout& l, const LayoutInput& in, const Grid& g)
+{
+    l.wire(at(Q, g.topRow()), at(Q, g.bottomRow()));
+    const Point busDot = busBetweenRows(l, in, in.Wu - Q, g.upper(), g.lower());
+    acrossTheGap(l, g);
+    feedFromTopRow(l, g);
+    dropToF2(l, g);
+    feedFromBottomRow(l, g);
+    return busDot;
+}
+
 Layout heavyUpRightUp(const LayoutInput& in)
 {
     const double Wu = in.Wu, Hu = in.Hu;
@@ -121,12 +129,7 @@ Layout heavyUpRightUp(const LayoutInput& in)
     const double C0 = mx(in.w(3), in.w(5)), C1 = mx(in.w(1), in.w(6));
     const Grid g{in, C0, T, B, C1};
     Layout l = leads(in);
-    leftBusToBottomRow(l, g);
-    const Point busDot = busBetweenRows(l, in, Wu - Q, g.upper(), g.lower());
-    acrossTheGap(l, g);
-    feedFromTopRow(l, g);
-    dropToF2(l, g);
-    feedFromBottomRow(l, g);
+    const Point busDot = topAndBottomRowWires(l, in, g);
     l.wire(at(Q + C0 + w2 + C1, g.lower().drawn), at(Wu - Q, g.lower().drawn));
     l.member(in.F(3), {Q, 0, C0, h3})
         .member(in.F(5), {Q, h3 + T + B, C0, h5})
@@ -164,18 +167,13 @@ Layout heavyDownRightUp(const LayoutInput& in)
 
 Layout upLeftUp(const LayoutInput& in)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
+    const double Hu = in.Hu;
     const double w2 = in.w(2), h3 = in.h(3), h5 = in.h(5);
     const double T = mx(in.h(1), in.h(4)), B = mx(in.h(2), in.h(6), in.h(7));
     const double C0 = mx(in.w(3), in.w(5)), C1 = mx(in.w(1), in.w(7)), C2 = mx(in.w(4), in.w(6));
     const Grid g{in, C0, T, B, C1};
     Layout l = leads(in);
-    leftBusToBottomRow(l, g);
-    const Point busDot = busBetweenRows(l, in, Wu - Q, g.upper(), g.lower());
-    acrossTheGap(l, g);
-    feedFromTopRow(l, g);
-    dropToF2(l, g);
-    feedFromBottomRow(l, g);
+    const Point busDot = topAndBottomRowWires(l, in, g);
     l.member(in.F(3), {Q, 0, C0, h3})
         .member(in.F(5), {Q, h3 + T + B, C0, h5})
         .member(in.F(1), {Q + C0 + w2, h3, C1, T}, 0, in.K(1))
