@@ -66,6 +66,28 @@ TEST_F(BusLayouts, HeavyUpRightWithTheUpperRowLevelWithTheLeadRunsTheBusFromTheL
     EXPECT_EQ(draw(k + "∨", Wu, Hu), rows.mirroredCalls(Wu, {4, 3, 6, 5, 1, 2}));
 }
 
+TEST_F(BusLayouts, TheBusRuleComparesTheRowsWithTheLeadInUnits)
+{
+    // F3 a hair over two units high: yU lies 5e-9 units below Hu/2, level
+    // with it within the tolerance in units, though 2.8e-7 pixels below it
+    // in the cell. In units the bus takes the level case: it runs from Hu/2
+    // down to yL with its dot at Hu/2, not at yU.
+    const double h3 = 2 + 1e-8, T = 1, B = 1, h5 = 1;
+    const double Wu = 4.5, Hu = h3 + T + B + h5;
+    const std::string k = record("变阻器1●┗电阻1∧┗" + branch(11, 1, h3) + "∨┗电阻2∨┗电阻3∧┗变阻器2○", Wu, Hu, "右+右");
+    const VirtualComponent& rec = virtuals[virtuals.size()];
+    const layout::LayoutInput in = layout::layoutInputFor(rec, k + "∧", virtuals, Wu * 96, Hu * 56, 0, "");
+    const std::vector<layout::Step> steps = layout::layoutOf(in.kindChar)(in).steps();
+    const layout::Step& dots = steps.back();
+    ASSERT_EQ(dots.type, layout::Step::Type::Dots);
+    ASSERT_EQ(dots.dots.size(), 2u);
+    EXPECT_FALSE(dots.dots[1].y.edge.has_value());
+    EXPECT_EQ(dots.dots[1].y.units, Hu / 2);
+    // The bus is the fourth wire, after the leads and the left bus.
+    EXPECT_EQ(steps.at(3).a.y.units, Hu / 2);
+    EXPECT_FALSE(steps.at(3).a.y.edge.has_value());
+}
+
 TEST_F(BusLayouts, UpLeftWithATallBottomMemberRunsTheBusFromTheUpperRowDownToTheLead)
 {
     // F5 three units high, more than h3 + T: yL = 2.5 lies above Hu/2 = 3,
