@@ -2,7 +2,10 @@
 // four forms (thirdLeadDown 0 or 1, side "左" or "右"), all members real.
 // With thirdLeadDown 1 the element's third lead ends one pixel below the
 // box, except for "┿", whose third lead is F1's own and ends on the box
-// edge, and "〓", whose stub ends on the box edge.
+// edge, and "〓", whose stub ends on the box edge. "┾" drawn "右" is the
+// mirror of "┾" drawn "左" (x to 300 - x) but for the order: the rows of
+// "右" draw the rheostat first, those of "左" draw it after F2 and its
+// wire, as the last of the two members (not the last but one).
 #include "post_layouts_calls.h"
 
 namespace postcalls {
