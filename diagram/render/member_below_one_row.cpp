@@ -11,6 +11,15 @@
 // 1/4 + c1, c2 wide). Each bus meets r and the lead at Hu/2 as `meeting`
 // says. The "∨" rows lay column 2 first, each row from its column's left
 // edge.
+//
+// A wire along the foot of a member whose third lead points down is drawn
+// from the bus to the lead, so that the lead's column is its undrawn end:
+// a folded member (a part across a rheostat's posts) draws its lead to one
+// pixel below its box, and a wire that started on the lead's column would
+// be crossed by the lead, whose last pixel then reads as a loose end; ending
+// on the column, the wire meets the lead as a lead one pixel off its
+// parent's row meets it. The pixels are the same either way. "ㄑ" and the
+// "∨" row of "ㄗ" are written that way round already.
 #include "diagram/render/member_below_frame.h"
 
 namespace layout::memberbelow {
@@ -34,7 +43,7 @@ Layout tUp(const LayoutInput& in, const OneRowGrid& g)
         .i(Q, E, w1, m)
         .j(Q + w1, E, w2, m)
         .wire(Q, E, mid(Q + w1, w2), E)
-        .wire(mid(Q, w1), foot(E, m), Wu - Q, foot(E, m))
+        .wire(Wu - Q, foot(E, m), mid(Q, w1), foot(E, m))
         .dots({{u(Q), meet.aboveDot}, {u(Wu - Q), meet.belowDot}});
     return r.layout();
 }
@@ -57,7 +66,7 @@ Layout keUp(const LayoutInput& in, const OneRowGrid& g)
         .wire(Q, E, Q, meet.aboveEnd)
         .wire(Wu - Q, meet.belowTop, Wu - Q, foot(E, m))
         .wire(Q, E, mid(Q + w1 + w2, w3), E)
-        .wire(mid(Q + w2, w1), foot(E, m), Wu - Q, foot(E, m))
+        .wire(Wu - Q, foot(E, m), mid(Q + w2, w1), foot(E, m))
         .dots({{u(Q), meet.aboveDot}, {u(Wu - Q), meet.belowDot}});
     return r.layout();
 }
@@ -131,7 +140,7 @@ Layout zUp(const LayoutInput& in, const OneRowGrid& g)
         .wire(Wu - Q, meet.belowTop, Wu - Q, foot(h3, m))
         .wire(Q + c1, yT, mid(Q + c1, w4), yT)
         .wire(mid(Q + c1, w4), yT, mid(Q + c1, w4), h3)
-        .wire(mid(Q + w2, w1), foot(h3, m), Wu - Q, foot(h3, m))
+        .wire(Wu - Q, foot(h3, m), mid(Q + w2, w1), foot(h3, m))
         .dots({{u(Q), meet.aboveDot}, {u(Wu - Q), meet.belowDot}});
     return rows.layout();
 }
@@ -174,7 +183,7 @@ Layout yiUp(const LayoutInput& in, const OneRowGrid& g)
         .wire(Q, E, Q, meet.aboveEnd)
         .wire(Wu - Q, meet.belowTop, Wu - Q, foot(E, m))
         .wire(Q, E, mid(Q + w1 + w2, w4), E)
-        .wire(mid(Q + w2, w1), foot(E, m), Wu - Q, foot(E, m))
+        .wire(Wu - Q, foot(E, m), mid(Q + w2, w1), foot(E, m))
         .dots({{u(Q), meet.aboveDot}, {u(Wu - Q), meet.belowDot}});
     return r.layout();
 }

@@ -192,7 +192,10 @@ TEST_F(MemberBelowRecords, TOfRealPartsJoinsTheBusesAtTheRowThatIsLevelWithTheLe
     const Calls up = join({leads(2.5, 1.25), wires({{0.25, 0.125, 0.25, 0.625}, {2.25, 1.125, 2.25, 0.625}}),
                            member("变阻器1○", 0.25, 0.125, 1, 1, 1, "左"),
                            member("变阻器2●", 1.25, 0.125, 1, 1, 0, "左"),
-                           wires({{0.25, 0.125, 1.75, 0.125}, {0.75, 1.125, 2.25, 1.125}}),
+                           // The wire under the row runs from the right bus to
+                           // member i's third lead, which the row writes the
+                           // other way round: see the layout.
+                           wires({{0.25, 0.125, 1.75, 0.125}, {2.25, 1.125, 0.75, 1.125}}),
                            dots({{0.25, 0.625}, {2.25, 0.625}})});
     EXPECT_EQ(draw(k + "∧", 2.5, 1.25), up);
 
@@ -201,7 +204,7 @@ TEST_F(MemberBelowRecords, TOfRealPartsJoinsTheBusesAtTheRowThatIsLevelWithTheLe
     const Calls down = join({leads(Wu, 1.25), wires({{0.25, 0.125, 0.25, 0.625}, {2.25, 1.125, 2.25, 0.625}}, Wu),
                              member("变阻器2●", 0.25, 0.125, 1, 1, 0, "右"),
                              member("变阻器1○", 1.25, 0.125, 1, 1, 1, "右"),
-                             wires({{0.25, 0.125, 1.75, 0.125}, {0.75, 1.125, 2.25, 1.125}}, Wu),
+                             wires({{0.25, 0.125, 1.75, 0.125}, {2.25, 1.125, 0.75, 1.125}}, Wu),
                              dots({{2.25, 0.625}, {0.25, 0.625}})});
     EXPECT_EQ(draw(k + "∨", Wu, 1.25), down);
 }
