@@ -7,6 +7,8 @@
 // resistors or records of resistors.
 #include "tests/diagram/render/cyrillic_layouts_fixture.h"
 
+#include "diagram/checks/bench_check.h"
+
 namespace cyrillictest {
 namespace {
 
@@ -323,6 +325,51 @@ TEST_F(MemberBelowRecords, QiLaysItsFieldsInReverseOrderAndTheOtherTerminalInFor
                              member("电阻1∨", 1.25, 0.125, 1, 1), member("变阻器1◎", 0.25, 0.125, 1, 1, 1, "右"),
                              wires({{3.25, 1.125, 0.75, 1.125}}), dots({{0.25, 0.625}, {3.25, 0.625}})});
     EXPECT_EQ(draw(k + "∨", 3.5, 1.25), down);
+}
+
+// Member i a folded element: a rheostat with a resistor across its "●" and
+// "◎" posts, drawn with its third lead down. Such an element draws that lead
+// to one pixel below its box; the wire along the member's foot must meet
+// the lead without being crossed by it, or the lead's last pixel reads as a
+// loose end. Drawn in pixels, in a box of whole cells and in one stretched
+// in height, and read back.
+TEST_F(MemberBelowRecords, AFoldedMemberIsThirdLeadDownMeetsTheWireAlongItsFoot)
+{
+    using namespace diagramcheck;
+    const std::string i = record("变阻器1○╆电阻1∧", 2.5, 2.375, "左");
+    struct Case {
+        std::string formula;
+        double Wu, Hu;
+        NodeList nets;  // the first and last without the record's terminals, added below
+    };
+    const std::string held = "变阻器1◎|电阻1∧|";  // i's third lead, with the part across
+    const Case cases[] = {
+        {i + "○ㄊ变阻器2●", 4.0, 2.625,
+         {"变阻器1○|变阻器2◎|", "变阻器1●|电阻1∨|变阻器2○|", held + "变阻器2●|"}},
+        {i + "○ㄍ电阻2∧ㄍ变阻器2●", 5.0, 2.625,
+         {"电阻2∧|变阻器2◎|", "电阻2∨|变阻器1○|", "变阻器1●|电阻1∨|变阻器2○|", held + "变阻器2●|"}},
+        {i + "○ㄗ电阻2∧ㄗ电阻3∧ㄗ变阻器2●", 5.0, 3.5,
+         {"电阻2∧|电阻3∧|", "电阻2∨|变阻器1○|", "电阻3∨|变阻器2◎|", "变阻器1●|电阻1∨|变阻器2○|",
+          held + "变阻器2●|"}},
+        {i + "○ㄧ电阻2∧ㄧ电阻3∨ㄧ变阻器2●", 6.0, 2.625,
+         {"电阻2∧|变阻器2◎|", "电阻2∨|变阻器1○|", "变阻器1●|电阻1∨|变阻器2○|", "变阻器2●|电阻3∨|",
+          held + "电阻3∧|"}},
+    };
+    for (const Case& c : cases) {
+        const std::string k = record(c.formula, c.Wu, c.Hu, "左+左");
+        NodeList nets = c.nets;
+        nets[1] = k + "∧|" + nets[1];
+        nets[nets.size()] += k + "∨|";
+        addBenchRecordsFor(nets);
+        for (const double stretch : {1.0, 1.23})
+            for (const std::string marker : {"∧", "∨"}) {
+                const CheckResult r =
+                    drawAndCheckElement(virtuals, {k + marker, 30, 30, c.Wu * 96, c.Hu * 56 * stretch, 0, ""}, nets);
+                EXPECT_TRUE(r.skippedKinds.empty() && r.ok())
+                    << c.formula << " " << marker << " stretched " << stretch << " high\n"
+                    << r.text();
+            }
+    }
 }
 
 // Another marker: the kinds with member i below draw their two leads only,
