@@ -77,6 +77,24 @@ TEST_F(MemberBelowRecords, YuWithAWideEndBranchClosesTheMiddleRowOrLaysItFromThe
     EXPECT_EQ(draw(k + "∨", 4.5, 2.125), down);
 }
 
+// The gap wire is drawn only where the row is narrower than its column by
+// more than the tolerance, in pixels: an end branch wider by 1e-10 unit
+// (about 1e-8 pixel) draws none, one wider by 1e-6 unit draws it.
+TEST_F(MemberBelowRecords, YuDrawsNoGapWireForARowNarrowerOnlyWithinTheTolerance)
+{
+    const auto wiresOf = [&](double w3) {
+        const std::string f3 = record("电阻11∧-电阻12∧", w3, 1.0, "");
+        const std::string k = record("变阻器1○ю电阻1∧ю" + f3 + "∧ю变阻器2●", w3 + 1.5, 2.125, "左+左");
+        int n = 0;
+        for (const layout::Step& s : steps(k, "∧"))
+            n += s.type == layout::Step::Type::Wire;
+        return n;
+    };
+    const int level = wiresOf(2.0);
+    EXPECT_EQ(wiresOf(2.0 + 1e-10), level);
+    EXPECT_EQ(wiresOf(2.0 + 1e-6), level + 1);
+}
+
 TEST_F(MemberBelowRecords, YaWithATallTopBranchRunsTheRightBusUpToTheLeadsAndMovesItsDot)
 {
     // F3 three resistors in parallel, 1.5 x 3: c1 = 1.5 (member i is
