@@ -92,4 +92,15 @@ Layout uLayout(const LayoutInput& in);          // "у"
 Layout khaLayout(const LayoutInput& in);        // "х"
 Layout shaLayout(const LayoutInput& in);        // "ш"
 
+// Raised member: the top branch above member i in the left column, member j
+// raised into the middle row of the right column.
+Layout peLayout(const LayoutInput& in);         // "п"
+Layout teLayout(const LayoutInput& in);         // "т"
+Layout efLayout(const LayoutInput& in);         // "ф"
+Layout tseLayout(const LayoutInput& in);        // "ц"
+Layout cheLayout(const LayoutInput& in);        // "ч"
+Layout shchaLayout(const LayoutInput& in);      // "щ"
+Layout hardSignLayout(const LayoutInput& in);   // "ъ"
+Layout yeruLayout(const LayoutInput& in);       // "ы"
+
 } // namespace layout::cyrillic

@@ -1,6 +1,6 @@
 // The staircase, top-strip and raised-member pair kinds: their table and
-// the pieces they share. The layouts themselves are in cyrillic_staircase.cpp
-// and cyrillic_top_strip.cpp.
+// the pieces they share. The layouts themselves are in cyrillic_staircase.cpp,
+// cyrillic_top_strip.cpp and cyrillic_raised.cpp.
 #include "analysis/network_text.h"
 #include "diagram/render/cyrillic_frame.h"
 #include "diagram/render/layout_families.h"
@@ -73,10 +73,12 @@ namespace {
 using namespace cyrillic;
 
 const KindLayout CyrillicKinds[] = {
-    {"ё", yoLayout}, {"ж", zheLayout}, {"з", zeLayout}, {"и", iLayout},
-    {"й", shortILayout}, {"к", kaLayout}, {"л", elLayout}, {"м", emLayout},
-    {"н", enLayout}, {"о", oLayout}, {"р", erLayout}, {"с", esLayout},
-    {"у", uLayout}, {"х", khaLayout}, {"ш", shaLayout},
+    {"ё", yoLayout},       {"ж", zheLayout},      {"з", zeLayout},         {"и", iLayout},
+    {"й", shortILayout},   {"к", kaLayout},       {"л", elLayout},         {"м", emLayout},
+    {"н", enLayout},       {"о", oLayout},        {"р", erLayout},         {"с", esLayout},
+    {"у", uLayout},        {"х", khaLayout},      {"ш", shaLayout},        {"п", peLayout},
+    {"т", teLayout},       {"ф", efLayout},       {"ц", tseLayout},        {"ч", cheLayout},
+    {"щ", shchaLayout},    {"ъ", hardSignLayout}, {"ы", yeruLayout},
 };
 
 } // namespace

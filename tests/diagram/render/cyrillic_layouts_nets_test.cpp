@@ -47,4 +47,9 @@ TEST(CyrillicLayoutNets, EveryTopStripRuleReadsBackAsItsSmallestNetwork)
     expectEveryRuleOf({"м", "н", "о", "р", "с", "у", "х", "ш"});
 }
 
+TEST(CyrillicLayoutNets, EveryRaisedMemberRuleReadsBackAsItsSmallestNetwork)
+{
+    expectEveryRuleOf({"п", "т", "ф", "ц", "ч", "щ", "ъ", "ы"});
+}
+
 }  // namespace
