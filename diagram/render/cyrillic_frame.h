@@ -6,6 +6,10 @@
 // marker K1), the last field member j (side marker K2); the fields between
 // are two-terminal branches. A "∨" variant passes both members unchanged
 // with their side markers mirrored and every branch as its other terminal.
+//
+// A wire that meets a member's third lead stands at boxMiddle(x, w) of the
+// member's box, where the member draws the lead: in a box widened to the
+// window, x + w/2 units from the element's edge can miss it by a pixel.
 #include <string>
 #include <vector>
 
@@ -45,6 +49,7 @@ public:
     Members& j(Box b);               // member j, the last field
     Members& branch(int k, Box b);   // the branch Fk
     Members& wire(double x1, double y1, double x2, double y2);
+    Members& wire(Coord x1, double y1, Coord x2, double y2);
 
 private:
     Layout& l_;

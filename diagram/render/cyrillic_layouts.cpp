@@ -66,6 +66,12 @@ Members& Members::wire(double x1, double y1, double x2, double y2)
     return *this;
 }
 
+Members& Members::wire(Coord x1, double y1, Coord x2, double y2)
+{
+    l_.wire(pt(x1, u(y1)), pt(x2, u(y2)));
+    return *this;
+}
+
 } // namespace cyrillic
 
 namespace {

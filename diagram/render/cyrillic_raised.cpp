@@ -77,16 +77,16 @@ Layout raisedLayout(const LayoutInput& in, const RaisedKind& kind)
 
 // Member i's third lead, from the top of its box at x up to the middle row
 // and right to member j's left end at xB.
-void iLeadUp(Members& m, const Raised& s, double x)
+void iLeadUp(Members& m, const Raised& s, Coord x)
 {
-    m.wire(x, s.ym(), x, s.a + s.m).wire(x, s.ym(), s.xB(), s.ym());
+    m.wire(x, s.ym(), x, s.a + s.m).wire(x, s.ym(), u(s.xB()), s.ym());
 }
 
 // Member j's third lead, at x = xB + half its width: from the top row at xB
 // (the top branch's right end) to x and down to the top of member j.
-void jLeadUp(Members& m, const Raised& s, double x)
+void jLeadUp(Members& m, const Raised& s, Coord x)
 {
-    m.wire(s.xB(), s.yt(), x, s.yt()).wire(x, s.yt(), x, s.a);
+    m.wire(u(s.xB()), s.yt(), x, s.yt()).wire(x, s.yt(), x, s.a);
 }
 
 // ---- "п" "ф" "ц": mirrored for "∨" ------------------------------------------
@@ -100,9 +100,9 @@ Layout peUp(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 3, false, IUp);
     p.i({Q, a + m, cA, l}).wire(cA + Q, yl, Wu - Q, yl);
-    iLeadUp(p, s, cA / 2 + Q);
+    iLeadUp(p, s, boxMiddle(Q, cA));
     p.j({xB, a, w3, m}).branch(2, {Q, 0, cA, a});
-    jLeadUp(p, s, xB + w3 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w3));
     return out;
 }
 
@@ -117,9 +117,9 @@ Layout efUp(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 4, false, IUp);
     p.i({Q, a + m, cA, l}).branch(2, {xB, a + m, cB, l});
-    iLeadUp(p, s, cA / 2 + Q);
+    iLeadUp(p, s, boxMiddle(Q, cA));
     p.j({xB, a, cB, m}).branch(3, {Q, 0, cA, a});
-    jLeadUp(p, s, xB + cB / 2);
+    jLeadUp(p, s, boxMiddle(xB, cB));
     return out;
 }
 
@@ -135,9 +135,9 @@ Layout tseUp(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 4, false, IUp);
     p.branch(2, {Q, 0, cA, a}).i({Q, a + m, cA, l}).wire(cA + Q, yl, Wu - Q, yl);
-    iLeadUp(p, s, cA / 2 + Q);
+    iLeadUp(p, s, boxMiddle(Q, cA));
     p.j({xB, a, w4, m}).branch(3, {xB + w4, a, w3, m});
-    jLeadUp(p, s, xB + w4 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w4));
     return out;
 }
 
@@ -157,9 +157,9 @@ Layout teUp(const LayoutInput& in, const Raised& s)
     Members p(out, in, 4, false, IUp);
     p.j({xB, a, w4, m}).branch(2, {Q, a + m, w2, l}).i({w2 + Q, a + m, w1, l});
     p.wire(w1 + w2 + Q, yl, Wu - Q, yl);
-    iLeadUp(p, s, w2 + w1 / 2 + Q);
+    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
     p.branch(3, {Q, 0, cA, a});
-    jLeadUp(p, s, xB + w4 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w4));
     return out;
 }
 
@@ -173,8 +173,9 @@ Layout teDown(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 4, true, IUp);
     p.j({Q, a, w4, m}).branch(3, {w4 + Q, 0, cA, a});
-    p.wire(w4 / 2 + Q, yt, w4 / 2 + Q, a).wire(w4 / 2 + Q, yt, w4 + Q, yt);
-    p.wire(w4 + Q, ym, w4 + w1 / 2 + Q, ym).wire(w4 + w1 / 2 + Q, ym, w4 + w1 / 2 + Q, a + m);
+    const Coord xj = boxMiddle(Q, w4), xi = boxMiddle(w4 + Q, w1);
+    p.wire(xj, yt, xj, a).wire(xj, yt, u(w4 + Q), yt);
+    p.wire(u(w4 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
     p.i({w4 + Q, a + m, w1, l}).branch(2, {w1 + w4 + Q, a + m, w2, l});
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(w1 + w2 + w4 + Q, yl, Wu - Q, yl);
@@ -196,9 +197,9 @@ Layout shchaUp(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 5, false, IUp);
     p.branch(2, {Q, a + m, w2, l}).i({w2 + Q, a + m, w1, l}).wire(w1 + w2 + Q, yl, Wu - Q, yl);
-    iLeadUp(p, s, w2 + w1 / 2 + Q);
+    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
     p.j({xB, a, w5, m}).branch(3, {Q, 0, cA, a}).branch(4, {xB + w5, a, w4, m});
-    jLeadUp(p, s, xB + w5 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w5));
     return out;
 }
 
@@ -210,9 +211,9 @@ Layout shchaDown(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 5, true, IUp);
     p.branch(4, {Q, a, w4, m}).j({w4 + Q, a, w5, m}).branch(3, {w4 + w5 + Q, 0, cA, a});
-    p.wire(w4 + w5 / 2 + Q, yt, w4 + w5 / 2 + Q, a).wire(w4 + w5 / 2 + Q, yt, w4 + w5 + Q, yt);
-    p.wire(w4 + w5 + Q, ym, w4 + w5 + w1 / 2 + Q, ym)
-        .wire(w4 + w5 + w1 / 2 + Q, ym, w4 + w5 + w1 / 2 + Q, a + m);
+    const Coord xj = boxMiddle(w4 + Q, w5), xi = boxMiddle(w4 + w5 + Q, w1);
+    p.wire(xj, yt, xj, a).wire(xj, yt, u(w4 + w5 + Q), yt);
+    p.wire(u(w4 + w5 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
     p.i({w4 + w5 + Q, a + m, w1, l}).branch(2, {w1 + w4 + w5 + Q, a + m, w2, l});
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(w1 + w2 + w4 + w5 + Q, yl, Wu - Q, yl);
@@ -239,9 +240,9 @@ Layout cheUp(const LayoutInput& in, const Raised& s)
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(w1 + w2 + Q, yl, xB, yl);
     p.branch(3, {xB, a + m, cB, l});
-    iLeadUp(p, s, w2 + w1 / 2 + Q);
+    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
     p.j({xB, a, cB, m}).branch(4, {Q, 0, cA, a});
-    jLeadUp(p, s, xB + cB / 2);
+    jLeadUp(p, s, boxMiddle(xB, cB));
     return out;
 }
 
@@ -253,8 +254,9 @@ Layout cheDown(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 5, true, IUp);
     p.branch(3, {Q, a + m, cB, l}).j({Q, a, cB, m}).branch(4, {xA, 0, cA, a});
-    p.wire(cB / 2 + Q, yt, cB / 2 + Q, a).wire(cB / 2 + Q, yt, xA, yt);
-    p.wire(xA, ym, xA + w1 / 2, ym).wire(xA + w1 / 2, ym, xA + w1 / 2, a + m);
+    const Coord xj = boxMiddle(Q, cB), xi = boxMiddle(xA, w1);
+    p.wire(xj, yt, xj, a).wire(xj, yt, u(xA), yt);
+    p.wire(u(xA), ym, xi, ym).wire(xi, ym, xi, a + m);
     p.i({xA, a + m, w1, l}).branch(2, {xA + w1, a + m, w2, l});
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(xA + w1 + w2, yl, cA + cB + Q, yl);
@@ -278,9 +280,9 @@ Layout yeruUp(const LayoutInput& in, const Raised& s)
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(w1 + w2 + Q, yl, xB, yl);
     p.branch(3, {xB, a + m, cB, l});
-    iLeadUp(p, s, w2 + w1 / 2 + Q);
+    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
     p.j({xB, a, w6, m}).branch(4, {Q, 0, cA, a});
-    jLeadUp(p, s, xB + w6 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w6));
     p.branch(5, {xB + w6, a, w5, m});
     if (narrowerInPixels(w5 + w6, cB, in.uw))
         p.wire(xB + w5 + w6, ym, Wu - Q, ym);
@@ -295,8 +297,9 @@ Layout yeruDown(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 6, true, IUp);
     p.branch(3, {Q, a + m, cB, l}).branch(5, {Q, a, w5, m}).j({w5 + Q, a, w6, m}).branch(4, {xA, 0, cA, a});
-    p.wire(w5 + w6 / 2 + Q, yt, w5 + w6 / 2 + Q, a).wire(w5 + w6 / 2 + Q, yt, xA, yt);
-    p.wire(w5 + w6 + Q, ym, xA + w1 / 2, ym).wire(xA + w1 / 2, ym, xA + w1 / 2, a + m);
+    const Coord xj = boxMiddle(w5 + Q, w6), xi = boxMiddle(xA, w1);
+    p.wire(xj, yt, xj, a).wire(xj, yt, u(xA), yt);
+    p.wire(u(w5 + w6 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
     p.i({xA, a + m, w1, l}).branch(2, {xA + w1, a + m, w2, l});
     if (narrowerInPixels(w1 + w2, cA, in.uw))
         p.wire(xA + w1 + w2, yl, Wu - Q, yl);
@@ -319,11 +322,11 @@ Layout hardSignUp(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 5, false, IUp);
     p.i({Q, a + m, cA, l}).branch(2, {xB, a + m, cB, l});
-    iLeadUp(p, s, cA / 2 + Q);
+    iLeadUp(p, s, boxMiddle(Q, cA));
     p.j({xB, a, w5, m}).branch(3, {Q, 0, cA, a}).branch(4, {xB + w5, a, w4, m});
     if (narrowerInPixels(w4 + w5, cB, in.uw))
         p.wire(xB + w4 + w5, ym, Wu - Q, ym);
-    jLeadUp(p, s, xB + w5 / 2);
+    jLeadUp(p, s, boxMiddle(xB, w5));
     return out;
 }
 
@@ -334,8 +337,9 @@ Layout hardSignDown(const LayoutInput& in, const Raised& s)
     Layout out;
     Members p(out, in, 5, true, IUp);
     p.branch(2, {Q, a + m, cB, l}).branch(4, {Q, a, w4, m}).j({w4 + Q, a, w5, m});
-    p.wire(w4 + w5 / 2 + Q, yt, w4 + w5 / 2 + Q, a).wire(w4 + w5 / 2 + Q, yt, xA, yt);
-    p.wire(w4 + w5 + Q, ym, xA + cA / 2, ym).wire(xA + cA / 2, ym, xA + cA / 2, a + m);
+    const Coord xj = boxMiddle(w4 + Q, w5), xi = boxMiddle(xA, cA);
+    p.wire(xj, yt, xj, a).wire(xj, yt, u(xA), yt);
+    p.wire(u(w4 + w5 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
     p.i({xA, a + m, cA, l}).branch(3, {xA, 0, cA, a});
     return out;
 }

@@ -34,8 +34,8 @@ void buses(Members& m, const LayoutInput& in, const Rows& r)
 // Member i's third lead down to the middle row and right to `end`.
 void iLeadToMiddle(Members& m, const LayoutInput& in, const Rows& r, double end)
 {
-    const double x = in.w(3) + in.w(1) / 2 + Q;
-    m.wire(x, r.t, x, r.ym()).wire(x, r.ym(), end, r.ym());
+    const Coord x = boxMiddle(in.w(3) + Q, in.w(1));
+    m.wire(x, r.t, x, r.ym()).wire(x, r.ym(), u(end), r.ym());
 }
 
 // ---- "ё" ------------------------------------------------------------------
@@ -50,9 +50,10 @@ Layout yoUp(const LayoutInput& in)
     Members m(l, in, 3, false, IDown);
     buses(m, in, r);
     m.i({Q, 0, w1, h1}).wire(w1 + Q, yt, Wu - Q, yt);
-    m.wire(w1 / 2 + Q, h1, w1 / 2 + Q, ym).wire(w1 / 2 + Q, ym, w1 + Q, ym);
+    const Coord xi = boxMiddle(Q, w1), xj = boxMiddle(w1 + w2 + Q, w3);  // w1/2 + 1/4, Wu - w3/2 - 1/4
+    m.wire(xi, h1, xi, ym).wire(xi, ym, u(w1 + Q), ym);
     m.branch(2, {w1 + Q, h1, w2, h2});
-    m.wire(w1 + w2 + w3 / 2 + Q, ym, w1 + w2 + Q, ym).wire(Wu - w3 / 2 - Q, h1 + h2, Wu - w3 / 2 - Q, ym);
+    m.wire(xj, ym, u(w1 + w2 + Q), ym).wire(xj, h1 + h2, xj, ym);
     m.j({w1 + w2 + Q, h1 + h2, w3, h3}).wire(Q, yb, Wu - w3 - Q, yb);
     return l;
 }
@@ -71,8 +72,8 @@ Layout zheUp(const LayoutInput& in)
     m.branch(3, {Q, 0, w3, t}).i({w3 + Q, 0, w1, t}).wire(w1 + w3 + Q, yt, Wu - Q, yt);
     iLeadToMiddle(m, in, r, w1 + w3 + Q);
     m.branch(2, {w1 + w3 + Q, t, w2, h2});
-    m.wire(w1 + w2 + w3 + Q, ym, w1 + w2 + w3 + w4 / 2 + Q, ym)
-        .wire(Wu - w4 / 2 - Q, ym, Wu - w4 / 2 - Q, t + h2);
+    const Coord xj = boxMiddle(w1 + w2 + w3 + Q, w4);  // w1 + w2 + w3 + w4/2 + 1/4 = Wu - w4/2 - 1/4
+    m.wire(u(w1 + w2 + w3 + Q), ym, xj, ym).wire(xj, ym, xj, t + h2);
     m.j({w1 + w2 + w3 + Q, t + h2, w4, h4}).wire(Q, yb, Wu - w4 - Q, yb);
     return l;
 }
@@ -103,8 +104,8 @@ Layout zeUp(const LayoutInput& in)
     m.branch(3, {Q, 0, w3, t}).i({w3 + Q, 0, w1, t}).branch(4, {w1 + w3 + Q, 0, c, t});
     iLeadToMiddle(m, in, r, w1 + w3 + Q);
     m.branch(2, {w1 + w3 + Q, t, w2, h2});
-    m.wire(w1 + w2 + w3 + Q, ym, w1 + w2 + w3 + w5 / 2 + Q, ym)
-        .wire(w1 + w2 + w3 + w5 / 2 + Q, ym, w1 + w2 + w3 + w5 / 2 + Q, t + h2);
+    const Coord xj = boxMiddle(w1 + w2 + w3 + Q, w5);
+    m.wire(u(w1 + w2 + w3 + Q), ym, xj, ym).wire(xj, ym, xj, t + h2);
     m.j({w1 + w2 + w3 + Q, t + h2, w5, h5}).wire(Q, yb, w1 + w2 + w3 + Q, yb);
     if (narrowerInPixels(w2 + w5, c, in.uw))
         m.wire(w1 + w2 + w3 + w5 + Q, yb, Wu - Q, yb);
@@ -125,9 +126,10 @@ Layout zeDown(const LayoutInput& in)
     buses(m, in, r);
     m.branch(4, {Q, 0, c, t});
     m.j({Q, t + h2, w5, h5}).wire(w5 + Q, yb, Wu - Q, yb);
-    m.wire(w5 / 2 + Q, t + h2, w5 / 2 + Q, ym).wire(w5 / 2 + Q, ym, w5 + Q, ym);
+    const Coord xj = boxMiddle(Q, w5), xi = boxMiddle(c + Q, w1);
+    m.wire(xj, t + h2, xj, ym).wire(xj, ym, u(w5 + Q), ym);
     m.branch(2, {w5 + Q, t, w2, h2});
-    m.wire(c + w1 / 2 + Q, ym, w2 + w5 + Q, ym).wire(c + w1 / 2 + Q, ym, c + w1 / 2 + Q, t);
+    m.wire(xi, ym, u(w2 + w5 + Q), ym).wire(xi, ym, xi, t);
     m.i({c + Q, 0, w1, t}).branch(3, {Wu - w3 - Q, 0, w3, t});
     return l;
 }
@@ -151,7 +153,8 @@ Layout iUp(const LayoutInput& in)
     m.branch(3, {Q, 0, w3, t}).i({w3 + Q, 0, w1, t}).wire(w1 + w3 + Q, yt, Wu - Q, yt);
     iLeadToMiddle(m, in, r, cl + Q);
     m.branch(2, {cl + Q, t, w2, h2});
-    m.wire(cl + w2 + Q, ym, cl + w2 + w5 / 2 + Q, ym).wire(Wu - w5 / 2 - Q, ym, Wu - w5 / 2 - Q, t + h2);
+    const Coord xj = boxMiddle(cl + w2 + Q, w5);  // cl + w2 + w5/2 + 1/4 = Wu - w5/2 - 1/4
+    m.wire(u(cl + w2 + Q), ym, xj, ym).wire(xj, ym, xj, t + h2);
     m.branch(4, {Q, t + h2, cl, b}).j({cl + w2 + Q, t + h2, w5, b});
     m.wire(cl + Q, yb, Wu - w5 - Q, yb);
     return l;
@@ -171,8 +174,8 @@ Layout shortIUp(const LayoutInput& in)
     m.branch(3, {Q, 0, w3, t}).i({w3 + Q, 0, w1, t}).wire(w1 + w3 + Q, yt, Wu - Q, yt);
     iLeadToMiddle(m, in, r, w1 + w3 + Q);
     m.branch(2, {w1 + w3 + Q, t, w2, h2});
-    m.wire(w1 + w2 + w3 + Q, ym, w1 + w2 + w3 + w5 / 2 + Q, ym)
-        .wire(w1 + w2 + w3 + w5 / 2 + Q, ym, w1 + w2 + w3 + w5 / 2 + Q, t + h2);
+    const Coord xj = boxMiddle(w1 + w2 + w3 + Q, w5);
+    m.wire(u(w1 + w2 + w3 + Q), ym, xj, ym).wire(xj, ym, xj, t + h2);
     m.j({w1 + w2 + w3 + Q, t + h2, w5, b}).branch(4, {Wu - w4 - Q, t + h2, w4, b});
     m.wire(Q, yb, w1 + w2 + w3 + Q, yb);
     return l;
@@ -221,7 +224,8 @@ Layout kaUp(const LayoutInput& in, bool el)
     m.branch(5, {Q, t + h2, cl, b}).branch(4, {cl + Q, 0, cr, t});
     iLeadToMiddle(m, in, k.r, cl + Q);
     m.branch(2, {cl + Q, t, w2, h2});
-    m.wire(cl + w2 + Q, ym, cl + w2 + wj / 2 + Q, ym).wire(cl + w2 + wj / 2 + Q, ym, cl + w2 + wj / 2 + Q, t + h2);
+    const Coord xj = boxMiddle(cl + w2 + Q, wj);
+    m.wire(u(cl + w2 + Q), ym, xj, ym).wire(xj, ym, xj, t + h2);
     m.j({cl + w2 + Q, t + h2, wj, b});
     if (el)
         m.branch(6, {cl + w2 + w7 + Q, t + h2, w6, b});
@@ -245,14 +249,15 @@ Layout kaDown(const LayoutInput& in, bool el)
     Members m(l, in, k.j, true, IDown);
     buses(m, in, k.r);
     m.branch(4, {Q, 0, cr, t});
+    const double jx = el ? w6 + Q : Q;  // g - wj + 1/4
     if (el)
-        m.branch(6, {Q, t + h2, w6, b}).j({w6 + Q, t + h2, wj, b});
-    else
-        m.j({Q, t + h2, w6, b});
+        m.branch(6, {Q, t + h2, w6, b});
+    m.j({jx, t + h2, wj, b});
     m.wire(g + Q, yb, Wu - cl - Q, yb);
-    m.wire(g - wj / 2 + Q, t + h2, g - wj / 2 + Q, ym).wire(g - wj / 2 + Q, ym, g + Q, ym);
+    const Coord xj = boxMiddle(jx, wj), xi = boxMiddle(cr + Q, w1);  // g - wj/2 + 1/4, cr + w1/2 + 1/4
+    m.wire(xj, t + h2, xj, ym).wire(xj, ym, u(g + Q), ym);
     m.branch(2, {g + Q, t, w2, h2});
-    m.wire(w2 + g + Q, ym, cr + w1 / 2 + Q, ym).wire(cr + w1 / 2 + Q, ym, cr + w1 / 2 + Q, t);
+    m.wire(u(w2 + g + Q), ym, xi, ym).wire(xi, ym, xi, t);
     m.i({cr + Q, 0, w1, t}).branch(3, {cr + w1 + Q, 0, w3, t}).branch(5, {cr + Q, t + h2, cl, b});
     if (narrowerInPixels(w1 + w3, cl, in.uw))
         m.wire(cr + w1 + w3 + Q, yt, Wu - Q, yt);

@@ -34,8 +34,8 @@ void buses(Members& m, const LayoutInput& in, const Strip& s)
 // upper row and right to its own right end, where member j starts.
 void iLeadUp(Members& m, const LayoutInput& in, const Strip& s, double xi)
 {
-    const double x = xi + in.w(1) / 2;
-    m.wire(x, s.yu(), x, s.u + E).wire(x, s.yu(), xi + in.w(1), s.yu());
+    const Coord x = boxMiddle(xi, in.w(1));
+    m.wire(x, s.yu(), x, s.u + E).wire(x, s.yu(), u(xi + in.w(1)), s.yu());
 }
 
 // ---- "м" "н" "р" "у": member i's right end wired to the right bus ----------
@@ -51,7 +51,7 @@ Layout emUp(const LayoutInput& in)
     m.i({Q, h2 + E, w1, h1}).wire(w1 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, w2, h2});
-    m.wire(Q, E, Wu - w2 / 2 - Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w2), E);  // to Wu - w2/2 - 1/4
     return l;
 }
 
@@ -67,7 +67,7 @@ Layout enUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).wire(w1 + w2 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, w3, u});
-    m.wire(Q, E, Wu - w3 / 2 - Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w3), E);  // to Wu - w3/2 - 1/4
     return out;
 }
 
@@ -83,7 +83,7 @@ Layout erUp(const LayoutInput& in)
     m.i({Q, u + E, w1, h1}).wire(w1 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, w3, u}).branch(2, {w1 + w3 + Q, E, w2, u});
-    m.wire(Q, E, w1 + w3 / 2 + Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w3), E);
     return l;
 }
 
@@ -99,7 +99,7 @@ Layout uUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).wire(w1 + w2 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, w4, u});
-    m.wire(Q, E, w1 + w2 + w4 / 2 + Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w4), E);
     m.branch(3, {w1 + w2 + w4 + Q, E, w3, u});
     return out;
 }
@@ -108,7 +108,6 @@ Layout uUp(const LayoutInput& in)
 
 Layout oUp(const LayoutInput& in)
 {
-    const double Wu = in.Wu;
     const double w1 = in.w(1);
     const Strip s{in.h(3), mx(in.h(1), in.h(2)), in.Hu};
     const double u = s.u, l = s.l, c = mx(in.w(2), in.w(3));
@@ -118,7 +117,7 @@ Layout oUp(const LayoutInput& in)
     m.i({Q, u + E, w1, l}).branch(2, {w1 + Q, u + E, c, l});
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, c, u});
-    m.wire(Q, E, Wu - c / 2 - Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, c), E);  // to Wu - c/2 - 1/4
     return out;
 }
 
@@ -133,7 +132,7 @@ Layout esUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).branch(3, {w1 + w2 + Q, u + E, c, l});
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, c, u});
-    m.wire(Q, E, w1 + w2 + c / 2 + Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, c), E);
     return out;
 }
 
@@ -153,7 +152,7 @@ Layout khaUp(const LayoutInput& in)
     m.j({w1 + Q, E, w4, u}).branch(3, {w1 + w4 + Q, E, w3, u});
     if (narrowerInPixels(w3 + w4, c, in.uw))
         m.wire(w1 + w3 + w4 + Q, s.yu(), Wu - Q, s.yu());
-    m.wire(Q, E, w1 + w4 / 2 + Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w4), E);
     return out;
 }
 
@@ -170,8 +169,9 @@ Layout khaDown(const LayoutInput& in)
     Members m(out, in, 4, true, IUp);
     m.wire(Q, yu, Q, s.yl()).wire(Wu - Q, E, Wu - Q, s.yl());
     m.branch(3, {Q, E, w3, u}).j({w3 + Q, E, w4, u});
-    m.wire(w3 + w4 / 2 + Q, E, Wu - Q, E);
-    m.wire(w3 + w4 + Q, yu, c + w1 / 2 + Q, yu).wire(c + w1 / 2 + Q, yu, c + w1 / 2 + Q, u + E);
+    const Coord xi = boxMiddle(c + Q, w1);
+    m.wire(boxMiddle(w3 + Q, w4), E, layout::u(Wu - Q), E);
+    m.wire(layout::u(w3 + w4 + Q), yu, xi, yu).wire(xi, yu, xi, u + E);
     m.branch(2, {Q, u + E, c, l}).i({c + Q, u + E, w1, l});
     return out;
 }
@@ -190,7 +190,7 @@ Layout shaUp(const LayoutInput& in)
     m.j({w1 + w2 + Q, E, w5, u}).branch(4, {w1 + w2 + w5 + Q, E, w4, u});
     if (narrowerInPixels(w4 + w5, c, in.uw))
         m.wire(w1 + w2 + w4 + w5 + Q, s.yu(), Wu - Q, s.yu());
-    m.wire(Q, E, w1 + w2 + w5 / 2 + Q, E);
+    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w5), E);
     return out;
 }
 
@@ -205,8 +205,9 @@ Layout shaDown(const LayoutInput& in)
     m.wire(Q, yu, Q, s.yl()).wire(Wu - Q, E, Wu - Q, s.yl());
     m.branch(3, {Q, u + E, c, l});
     m.branch(4, {Q, E, w4, u}).j({w4 + Q, E, w5, u});
-    m.wire(w4 + w5 / 2 + Q, E, Wu - Q, E);
-    m.wire(w4 + w5 + Q, yu, c + w1 / 2 + Q, yu).wire(c + w1 / 2 + Q, yu, c + w1 / 2 + Q, u + E);
+    const Coord xi = boxMiddle(c + Q, w1);
+    m.wire(boxMiddle(w4 + Q, w5), E, layout::u(Wu - Q), E);
+    m.wire(layout::u(w4 + w5 + Q), yu, xi, yu).wire(xi, yu, xi, u + E);
     m.i({c + Q, u + E, w1, l}).branch(2, {c + w1 + Q, u + E, w2, l});
     return out;
 }
