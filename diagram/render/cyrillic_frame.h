@@ -8,8 +8,10 @@
 // with their side markers mirrored and every branch as its other terminal.
 //
 // A wire that meets a member's third lead stands at boxMiddle(x, w) of the
-// member's box, where the member draws the lead: in a box widened to the
-// window, x + w/2 units from the element's edge can miss it by a pixel.
+// member's box, and one that meets its side leads at rowMiddle(y, h), where
+// the member draws them: in a box off the cell grid (widened to the window,
+// or as high as a taller neighbour in a series) x + w/2 or y + h/2 units
+// from the element's edge can miss them by a pixel.
 #include <string>
 #include <vector>
 
@@ -35,6 +37,18 @@ double widerInPixels(double a, double b, double uw);
 // Whether a group `a` units wide is narrower than its column `c` in pixels.
 bool narrowerInPixels(double a, double c, double uw);
 
+// The height of the side leads of a row's members, whose boxes start at
+// `top` and are `h` high: measured from the boxes' top pixel, as the
+// members draw their leads.
+inline Coord rowMiddle(double top, double h) { return fromEdge(top, h / 2); }
+
+// A wire end's coordinate, in units or as a Coord.
+struct At {
+    At(double units) : c(u(units)) {}
+    At(Coord coord) : c(coord) {}
+    Coord c;
+};
+
 // The outer leads (0, Hu/2)-(1/4, Hu/2) and (Wu, Hu/2)-(Wu - 1/4, Hu/2).
 Layout leads(const LayoutInput& in);
 
@@ -48,8 +62,7 @@ public:
     Members& i(Box b);               // member i, F1
     Members& j(Box b);               // member j, the last field
     Members& branch(int k, Box b);   // the branch Fk
-    Members& wire(double x1, double y1, double x2, double y2);
-    Members& wire(Coord x1, double y1, Coord x2, double y2);
+    Members& wire(At x1, At y1, At x2, At y2);
 
 private:
     Layout& l_;

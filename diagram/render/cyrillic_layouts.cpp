@@ -60,15 +60,9 @@ Members& Members::branch(int k, Box b)
     return *this;
 }
 
-Members& Members::wire(double x1, double y1, double x2, double y2)
+Members& Members::wire(At x1, At y1, At x2, At y2)
 {
-    l_.wire(pt(x1, y1), pt(x2, y2));
-    return *this;
-}
-
-Members& Members::wire(Coord x1, double y1, Coord x2, double y2)
-{
-    l_.wire(pt(x1, u(y1)), pt(x2, u(y2)));
+    l_.wire(pt(x1.c, y1.c), pt(x2.c, y2.c));
     return *this;
 }
 

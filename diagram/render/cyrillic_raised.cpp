@@ -29,8 +29,9 @@ constexpr int IUp = 0;  // member i's third lead points up
 struct Raised {
     double cA, cB, a, m, l;
     double xB() const { return Q + cA; }
-    double yt() const { return a / 2; }
-    double ym() const { return a + m / 2; }
+    Coord yt() const { return rowMiddle(0, a); }
+    Coord ym() const { return rowMiddle(a, m); }
+    Coord yl() const { return rowMiddle(a + m, l); }  // Hu - l/2
 };
 
 struct RaisedKind {
@@ -51,27 +52,28 @@ Layout raisedLayout(const LayoutInput& in, const RaisedKind& kind)
         return l;
     const double Wu = in.Wu, Hu = in.Hu;
     const Raised s = kind.sizes(in);
-    const double yt = s.yt(), ym = s.ym(), yl = Hu - s.l / 2;
-    const bool lower = clearlyGreater(ym * in.uh, Hu / 2 * in.uh);
+    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl(), mid = u(Hu / 2);
+    const bool lower = clearlyGreater((s.a + s.m / 2) * in.uh, Hu / 2 * in.uh);
+    const Coord left = u(Q), right = u(Wu - Q);
     if (in.marker == Up) {
-        l.wire(pt(Q, yt), pt(Q, yl));
+        l.wire({left, yt}, {left, yl});
         if (!lower)
-            l.wire(pt(Wu - Q, ym), pt(Wu - Q, yl));
+            l.wire({right, ym}, {right, yl});
         else if (kind.busDownFromLead)
-            l.wire(pt(Wu - Q, Hu / 2), pt(Wu - Q, yl));
+            l.wire({right, mid}, {right, yl});
         else
-            l.wire(pt(Wu - Q, yl), pt(Wu - Q, Hu / 2));
+            l.wire({right, yl}, {right, mid});
         l.append(kind.up(in, s));
-        l.dots({pt(Q, Hu / 2), lower ? pt(Wu - Q, ym) : pt(Wu - Q, Hu / 2)});
+        l.dots({{left, mid}, lower ? Point{right, ym} : Point{right, mid}});
         return l;
     }
-    l.wire(pt(Wu - Q, yt), pt(Wu - Q, yl));
+    l.wire({right, yt}, {right, yl});
     if (!lower)
-        l.wire(pt(Q, ym), pt(Q, yl));
+        l.wire({left, ym}, {left, yl});
     else
-        l.wire(pt(Q, yl), pt(Q, Hu / 2));
+        l.wire({left, yl}, {left, mid});
     l.append(kind.down ? kind.down(in, s) : kind.up(in, s).mirrored(Wu, kind.downOrder));
-    l.dots({lower ? pt(Q, ym) : pt(Q, Hu / 2), pt(Wu - Q, Hu / 2)});
+    l.dots({lower ? Point{left, ym} : Point{left, mid}, {right, mid}});
     return l;
 }
 
@@ -95,8 +97,9 @@ Raised peSizes(const LayoutInput& in) { return {mx(in.w(1), in.w(2)), in.w(3), i
 
 Layout peUp(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), w3 = in.w(3), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), w3 = in.w(3);
+    const Coord yl = s.yl();
     Layout out;
     Members p(out, in, 3, false, IUp);
     p.i({Q, a + m, cA, l}).wire(cA + Q, yl, Wu - Q, yl);
@@ -130,8 +133,9 @@ Raised tseSizes(const LayoutInput& in)
 
 Layout tseUp(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), w3 = in.w(3), w4 = in.w(4), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), w3 = in.w(3), w4 = in.w(4);
+    const Coord yl = s.yl();
     Layout out;
     Members p(out, in, 4, false, IUp);
     p.branch(2, {Q, 0, cA, a}).i({Q, a + m, cA, l}).wire(cA + Q, yl, Wu - Q, yl);
@@ -150,8 +154,9 @@ Raised teSizes(const LayoutInput& in)
 
 Layout teUp(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB();
+    const Coord yl = s.yl();
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4);
     Layout out;
     Members p(out, in, 4, false, IUp);
@@ -167,8 +172,9 @@ Layout teUp(const LayoutInput& in, const Raised& s)
 // xA = cB + 1/4; the bottom row from the left edge of column A.
 Layout teDown(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, yt = s.yt(), ym = s.ym(), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l;
+    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4);
     Layout out;
     Members p(out, in, 4, true, IUp);
@@ -191,8 +197,9 @@ Raised shchaSizes(const LayoutInput& in)
 
 Layout shchaUp(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB(), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l, xB = s.xB();
+    const Coord yl = s.yl();
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), w5 = in.w(5);
     Layout out;
     Members p(out, in, 5, false, IUp);
@@ -205,8 +212,9 @@ Layout shchaUp(const LayoutInput& in, const Raised& s)
 
 Layout shchaDown(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l, yt = s.yt(), ym = s.ym(), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, a = s.a, m = s.m, l = s.l;
+    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), w5 = in.w(5);
     Layout out;
     Members p(out, in, 5, true, IUp);
@@ -229,18 +237,25 @@ Raised cheSizes(const LayoutInput& in)
             mx(in.h(1), in.h(2), in.h(3))};
 }
 
+// The "∧" bottom row of "ч" and "ы": F2 and member i from the left bus, a
+// gap wire to column B when they are narrower than column A, F3 across
+// column B; then member i's third lead up to member j's row.
+void bottomRowThroughF3(Members& p, const LayoutInput& in, const Raised& s)
+{
+    const double a = s.a, m = s.m, l = s.l, xB = s.xB(), w1 = in.w(1), w2 = in.w(2);
+    p.branch(2, {Q, a + m, w2, l}).i({w2 + Q, a + m, w1, l});
+    if (narrowerInPixels(w1 + w2, s.cA, in.uw))
+        p.wire(w1 + w2 + Q, s.yl(), xB, s.yl());
+    p.branch(3, {xB, a + m, s.cB, l});
+    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
+}
+
 Layout cheUp(const LayoutInput& in, const Raised& s)
 {
-    const double Hu = in.Hu;
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, xB = s.xB(), yl = Hu - l / 2;
-    const double w1 = in.w(1), w2 = in.w(2);
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, xB = s.xB();
     Layout out;
     Members p(out, in, 5, false, IUp);
-    p.branch(2, {Q, a + m, w2, l}).i({w2 + Q, a + m, w1, l});
-    if (narrowerInPixels(w1 + w2, cA, in.uw))
-        p.wire(w1 + w2 + Q, yl, xB, yl);
-    p.branch(3, {xB, a + m, cB, l});
-    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
+    bottomRowThroughF3(p, in, s);
     p.j({xB, a, cB, m}).branch(4, {Q, 0, cA, a});
     jLeadUp(p, s, boxMiddle(xB, cB));
     return out;
@@ -248,8 +263,8 @@ Layout cheUp(const LayoutInput& in, const Raised& s)
 
 Layout cheDown(const LayoutInput& in, const Raised& s)
 {
-    const double Hu = in.Hu;
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, yt = s.yt(), ym = s.ym(), yl = Hu - l / 2;
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l;
+    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
     const double xA = cB + Q, w1 = in.w(1), w2 = in.w(2);
     Layout out;
     Members p(out, in, 5, true, IUp);
@@ -271,16 +286,13 @@ Raised yeruSizes(const LayoutInput& in)
 
 Layout yeruUp(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, xB = s.xB(), ym = s.ym(), yl = Hu - l / 2;
-    const double w1 = in.w(1), w2 = in.w(2), w5 = in.w(5), w6 = in.w(6);
+    const double Wu = in.Wu;
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, xB = s.xB();
+    const Coord ym = s.ym();
+    const double w5 = in.w(5), w6 = in.w(6);
     Layout out;
     Members p(out, in, 6, false, IUp);
-    p.branch(2, {Q, a + m, w2, l}).i({w2 + Q, a + m, w1, l});
-    if (narrowerInPixels(w1 + w2, cA, in.uw))
-        p.wire(w1 + w2 + Q, yl, xB, yl);
-    p.branch(3, {xB, a + m, cB, l});
-    iLeadUp(p, s, boxMiddle(w2 + Q, w1));
+    bottomRowThroughF3(p, in, s);
     p.j({xB, a, w6, m}).branch(4, {Q, 0, cA, a});
     jLeadUp(p, s, boxMiddle(xB, w6));
     p.branch(5, {xB + w6, a, w5, m});
@@ -291,8 +303,9 @@ Layout yeruUp(const LayoutInput& in, const Raised& s)
 
 Layout yeruDown(const LayoutInput& in, const Raised& s)
 {
-    const double Wu = in.Wu, Hu = in.Hu;
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, yt = s.yt(), ym = s.ym(), yl = Hu - l / 2;
+    const double Wu = in.Wu;
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l;
+    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
     const double xA = cB + Q, w1 = in.w(1), w2 = in.w(2), w5 = in.w(5), w6 = in.w(6);
     Layout out;
     Members p(out, in, 6, true, IUp);
@@ -317,7 +330,8 @@ Raised hardSignSizes(const LayoutInput& in)
 Layout hardSignUp(const LayoutInput& in, const Raised& s)
 {
     const double Wu = in.Wu;
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, xB = s.xB(), ym = s.ym();
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, xB = s.xB();
+    const Coord ym = s.ym();
     const double w4 = in.w(4), w5 = in.w(5);
     Layout out;
     Members p(out, in, 5, false, IUp);
@@ -332,7 +346,8 @@ Layout hardSignUp(const LayoutInput& in, const Raised& s)
 
 Layout hardSignDown(const LayoutInput& in, const Raised& s)
 {
-    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l, yt = s.yt(), ym = s.ym();
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l;
+    const Coord yt = s.yt(), ym = s.ym();
     const double xA = cB + Q, w4 = in.w(4), w5 = in.w(5);
     Layout out;
     Members p(out, in, 5, true, IUp);

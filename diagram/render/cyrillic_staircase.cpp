@@ -20,9 +20,9 @@ constexpr int IDown = 1;  // member i's third lead points down
 
 struct Rows {
     double t, h2, b;
-    double yt() const { return t / 2; }
-    double ym() const { return t + h2 / 2; }
-    double yb() const { return t + h2 + b / 2; }
+    Coord yt() const { return rowMiddle(0, t); }
+    Coord ym() const { return rowMiddle(t, h2); }
+    Coord yb() const { return rowMiddle(t + h2, b); }
 };
 
 // The buses (1/4, yt)-(1/4, yb) and (Wu - 1/4, yt)-(Wu - 1/4, yb).
@@ -45,7 +45,7 @@ Layout yoUp(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h1 = in.h(1), h2 = in.h(2), h3 = in.h(3);
     const Rows r{h1, h2, h3};
-    const double yt = r.yt(), ym = r.ym(), yb = r.yb();
+    const Coord yt = r.yt(), ym = r.ym(), yb = r.yb();
     Layout l;
     Members m(l, in, 3, false, IDown);
     buses(m, in, r);
@@ -65,7 +65,8 @@ Layout zheUp(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w4 = in.w(4), h2 = in.h(2), h4 = in.h(4);
     const Rows r{mx(in.h(1), in.h(3)), h2, h4};
-    const double t = r.t, yt = r.yt(), ym = r.ym(), yb = r.yb();
+    const double t = r.t;
+    const Coord yt = r.yt(), ym = r.ym(), yb = r.yb();
     Layout l;
     Members m(l, in, 4, false, IDown);
     buses(m, in, r);
@@ -97,7 +98,8 @@ Layout zeUp(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w5 = in.w(5), h2 = in.h(2), h5 = in.h(5);
     const auto [r, c] = zeSizes(in);
-    const double t = r.t, ym = r.ym(), yb = r.yb();
+    const double t = r.t;
+    const Coord ym = r.ym(), yb = r.yb();
     Layout l;
     Members m(l, in, 5, false, IDown);
     buses(m, in, r);
@@ -120,7 +122,8 @@ Layout zeDown(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w5 = in.w(5), h2 = in.h(2), h5 = in.h(5);
     const auto [r, c] = zeSizes(in);
-    const double t = r.t, ym = r.ym(), yb = r.yb();
+    const double t = r.t;
+    const Coord ym = r.ym(), yb = r.yb();
     Layout l;
     Members m(l, in, 5, true, IDown);
     buses(m, in, r);
@@ -145,7 +148,8 @@ Layout iUp(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w5 = in.w(5), h2 = in.h(2);
     const Rows r{mx(in.h(1), in.h(3)), h2, mx(in.h(4), in.h(5))};
-    const double t = r.t, b = r.b, yt = r.yt(), ym = r.ym(), yb = r.yb();
+    const double t = r.t, b = r.b;
+    const Coord yt = r.yt(), ym = r.ym(), yb = r.yb();
     const double cl = widerInPixels(w1 + w3, in.w(4), in.uw);
     Layout l;
     Members m(l, in, 5, false, IDown);
@@ -167,7 +171,8 @@ Layout shortIUp(const LayoutInput& in)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w4 = in.w(4), w5 = in.w(5), h2 = in.h(2);
     const Rows r{mx(in.h(1), in.h(3)), h2, mx(in.h(4), in.h(5))};
-    const double t = r.t, b = r.b, yt = r.yt(), ym = r.ym(), yb = r.yb();
+    const double t = r.t, b = r.b;
+    const Coord yt = r.yt(), ym = r.ym(), yb = r.yb();
     Layout l;
     Members m(l, in, 5, false, IDown);
     buses(m, in, r);
@@ -213,7 +218,8 @@ Layout kaUp(const LayoutInput& in, bool el)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w6 = in.w(6), w7 = in.w(7), h2 = in.h(2);
     const KaSizes k = kaSizes(in, el);
-    const double t = k.r.t, b = k.r.b, yt = k.r.yt(), ym = k.r.ym(), yb = k.r.yb();
+    const double t = k.r.t, b = k.r.b;
+    const Coord yt = k.r.yt(), ym = k.r.ym(), yb = k.r.yb();
     const double cl = k.cl, cr = k.cr, wj = k.wj;
     Layout l;
     Members m(l, in, k.j, false, IDown);
@@ -243,7 +249,8 @@ Layout kaDown(const LayoutInput& in, bool el)
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w6 = in.w(6), h2 = in.h(2);
     const KaSizes k = kaSizes(in, el);
-    const double t = k.r.t, b = k.r.b, yt = k.r.yt(), ym = k.r.ym(), yb = k.r.yb();
+    const double t = k.r.t, b = k.r.b;
+    const Coord yt = k.r.yt(), ym = k.r.ym(), yb = k.r.yb();
     const double cl = k.cl, cr = k.cr, wj = k.wj, g = k.g;
     Layout l;
     Members m(l, in, k.j, true, IDown);

@@ -18,9 +18,9 @@ namespace {
 constexpr int IUp = 0;  // member i's third lead points up
 
 struct Strip {
-    double u, l, Hu;
-    double yu() const { return E + u / 2; }
-    double yl() const { return Hu - l / 2; }
+    double u, l;
+    Coord yu() const { return rowMiddle(E, u); }
+    Coord yl() const { return rowMiddle(u + E, l); }  // Hu - l/2
 };
 
 // The left bus from the top wire's start (1/4, 1/8) down to the lower row,
@@ -35,7 +35,7 @@ void buses(Members& m, const LayoutInput& in, const Strip& s)
 void iLeadUp(Members& m, const LayoutInput& in, const Strip& s, double xi)
 {
     const Coord x = boxMiddle(xi, in.w(1));
-    m.wire(x, s.yu(), x, s.u + E).wire(x, s.yu(), u(xi + in.w(1)), s.yu());
+    m.wire(x, s.yu(), x, s.u + E).wire(x, s.yu(), xi + in.w(1), s.yu());
 }
 
 // ---- "м" "н" "р" "у": member i's right end wired to the right bus ----------
@@ -44,14 +44,14 @@ Layout emUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), h1 = in.h(1), h2 = in.h(2);
-    const Strip s{h2, h1, in.Hu};
+    const Strip s{h2, h1};
     Layout l;
     Members m(l, in, 2, false, IUp);
     buses(m, in, s);
     m.i({Q, h2 + E, w1, h1}).wire(w1 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, w2, h2});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w2), E);  // to Wu - w2/2 - 1/4
+    m.wire(Q, E, boxMiddle(w1 + Q, w2), E);  // to Wu - w2/2 - 1/4
     return l;
 }
 
@@ -59,7 +59,7 @@ Layout enUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3);
-    const Strip s{in.h(3), mx(in.h(1), in.h(2)), in.Hu};
+    const Strip s{in.h(3), mx(in.h(1), in.h(2))};
     const double u = s.u, l = s.l;
     Layout out;
     Members m(out, in, 3, false, IUp);
@@ -67,7 +67,7 @@ Layout enUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).wire(w1 + w2 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, w3, u});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w3), E);  // to Wu - w3/2 - 1/4
+    m.wire(Q, E, boxMiddle(w1 + w2 + Q, w3), E);  // to Wu - w3/2 - 1/4
     return out;
 }
 
@@ -75,7 +75,7 @@ Layout erUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), h1 = in.h(1);
-    const Strip s{mx(in.h(2), in.h(3)), h1, in.Hu};
+    const Strip s{mx(in.h(2), in.h(3)), h1};
     const double u = s.u;
     Layout l;
     Members m(l, in, 3, false, IUp);
@@ -83,7 +83,7 @@ Layout erUp(const LayoutInput& in)
     m.i({Q, u + E, w1, h1}).wire(w1 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, w3, u}).branch(2, {w1 + w3 + Q, E, w2, u});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w3), E);
+    m.wire(Q, E, boxMiddle(w1 + Q, w3), E);
     return l;
 }
 
@@ -91,7 +91,7 @@ Layout uUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w3 = in.w(3), w4 = in.w(4);
-    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2)), in.Hu};
+    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2))};
     const double u = s.u, l = s.l;
     Layout out;
     Members m(out, in, 4, false, IUp);
@@ -99,7 +99,7 @@ Layout uUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).wire(w1 + w2 + Q, s.yl(), Wu - Q, s.yl());
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, w4, u});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w4), E);
+    m.wire(Q, E, boxMiddle(w1 + w2 + Q, w4), E);
     m.branch(3, {w1 + w2 + w4 + Q, E, w3, u});
     return out;
 }
@@ -109,7 +109,7 @@ Layout uUp(const LayoutInput& in)
 Layout oUp(const LayoutInput& in)
 {
     const double w1 = in.w(1);
-    const Strip s{in.h(3), mx(in.h(1), in.h(2)), in.Hu};
+    const Strip s{in.h(3), mx(in.h(1), in.h(2))};
     const double u = s.u, l = s.l, c = mx(in.w(2), in.w(3));
     Layout out;
     Members m(out, in, 3, false, IUp);
@@ -117,14 +117,14 @@ Layout oUp(const LayoutInput& in)
     m.i({Q, u + E, w1, l}).branch(2, {w1 + Q, u + E, c, l});
     iLeadUp(m, in, s, Q);
     m.j({w1 + Q, E, c, u});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, c), E);  // to Wu - c/2 - 1/4
+    m.wire(Q, E, boxMiddle(w1 + Q, c), E);  // to Wu - c/2 - 1/4
     return out;
 }
 
 Layout esUp(const LayoutInput& in)
 {
     const double w1 = in.w(1), w2 = in.w(2);
-    const Strip s{in.h(4), mx(in.h(1), in.h(2), in.h(3)), in.Hu};
+    const Strip s{in.h(4), mx(in.h(1), in.h(2), in.h(3))};
     const double u = s.u, l = s.l, c = mx(in.w(3), in.w(4));
     Layout out;
     Members m(out, in, 4, false, IUp);
@@ -132,7 +132,7 @@ Layout esUp(const LayoutInput& in)
     m.branch(2, {Q, u + E, w2, l}).i({w2 + Q, u + E, w1, l}).branch(3, {w1 + w2 + Q, u + E, c, l});
     iLeadUp(m, in, s, w2 + Q);
     m.j({w1 + w2 + Q, E, c, u});
-    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, c), E);
+    m.wire(Q, E, boxMiddle(w1 + w2 + Q, c), E);
     return out;
 }
 
@@ -142,7 +142,7 @@ Layout khaUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w3 = in.w(3), w4 = in.w(4);
-    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2)), in.Hu};
+    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2))};
     const double u = s.u, l = s.l, c = mx(in.w(2), w3 + w4);
     Layout out;
     Members m(out, in, 4, false, IUp);
@@ -152,7 +152,7 @@ Layout khaUp(const LayoutInput& in)
     m.j({w1 + Q, E, w4, u}).branch(3, {w1 + w4 + Q, E, w3, u});
     if (narrowerInPixels(w3 + w4, c, in.uw))
         m.wire(w1 + w3 + w4 + Q, s.yu(), Wu - Q, s.yu());
-    m.wire(layout::u(Q), E, boxMiddle(w1 + Q, w4), E);
+    m.wire(Q, E, boxMiddle(w1 + Q, w4), E);
     return out;
 }
 
@@ -163,15 +163,16 @@ Layout khaDown(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w3 = in.w(3), w4 = in.w(4);
-    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2)), in.Hu};
-    const double u = s.u, l = s.l, yu = s.yu(), c = mx(in.w(2), w3 + w4);
+    const Strip s{mx(in.h(3), in.h(4)), mx(in.h(1), in.h(2))};
+    const double u = s.u, l = s.l, c = mx(in.w(2), w3 + w4);
+    const Coord yu = s.yu();
     Layout out;
     Members m(out, in, 4, true, IUp);
     m.wire(Q, yu, Q, s.yl()).wire(Wu - Q, E, Wu - Q, s.yl());
     m.branch(3, {Q, E, w3, u}).j({w3 + Q, E, w4, u});
     const Coord xi = boxMiddle(c + Q, w1);
-    m.wire(boxMiddle(w3 + Q, w4), E, layout::u(Wu - Q), E);
-    m.wire(layout::u(w3 + w4 + Q), yu, xi, yu).wire(xi, yu, xi, u + E);
+    m.wire(boxMiddle(w3 + Q, w4), E, Wu - Q, E);
+    m.wire(w3 + w4 + Q, yu, xi, yu).wire(xi, yu, xi, u + E);
     m.branch(2, {Q, u + E, c, l}).i({c + Q, u + E, w1, l});
     return out;
 }
@@ -180,7 +181,7 @@ Layout shaUp(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), w5 = in.w(5);
-    const Strip s{mx(in.h(4), in.h(5)), mx(in.h(1), in.h(2), in.h(3)), in.Hu};
+    const Strip s{mx(in.h(4), in.h(5)), mx(in.h(1), in.h(2), in.h(3))};
     const double u = s.u, l = s.l, c = mx(in.w(3), w4 + w5);
     Layout out;
     Members m(out, in, 5, false, IUp);
@@ -190,7 +191,7 @@ Layout shaUp(const LayoutInput& in)
     m.j({w1 + w2 + Q, E, w5, u}).branch(4, {w1 + w2 + w5 + Q, E, w4, u});
     if (narrowerInPixels(w4 + w5, c, in.uw))
         m.wire(w1 + w2 + w4 + w5 + Q, s.yu(), Wu - Q, s.yu());
-    m.wire(layout::u(Q), E, boxMiddle(w1 + w2 + Q, w5), E);
+    m.wire(Q, E, boxMiddle(w1 + w2 + Q, w5), E);
     return out;
 }
 
@@ -198,16 +199,17 @@ Layout shaDown(const LayoutInput& in)
 {
     const double Wu = in.Wu;
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), w5 = in.w(5);
-    const Strip s{mx(in.h(4), in.h(5)), mx(in.h(1), in.h(2), in.h(3)), in.Hu};
-    const double u = s.u, l = s.l, yu = s.yu(), c = mx(in.w(3), w4 + w5);
+    const Strip s{mx(in.h(4), in.h(5)), mx(in.h(1), in.h(2), in.h(3))};
+    const double u = s.u, l = s.l, c = mx(in.w(3), w4 + w5);
+    const Coord yu = s.yu();
     Layout out;
     Members m(out, in, 5, true, IUp);
     m.wire(Q, yu, Q, s.yl()).wire(Wu - Q, E, Wu - Q, s.yl());
     m.branch(3, {Q, u + E, c, l});
     m.branch(4, {Q, E, w4, u}).j({w4 + Q, E, w5, u});
     const Coord xi = boxMiddle(c + Q, w1);
-    m.wire(boxMiddle(w4 + Q, w5), E, layout::u(Wu - Q), E);
-    m.wire(layout::u(w4 + w5 + Q), yu, xi, yu).wire(xi, yu, xi, u + E);
+    m.wire(boxMiddle(w4 + Q, w5), E, Wu - Q, E);
+    m.wire(w4 + w5 + Q, yu, xi, yu).wire(xi, yu, xi, u + E);
     m.i({c + Q, u + E, w1, l}).branch(2, {c + w1 + Q, u + E, w2, l});
     return out;
 }

@@ -1,9 +1,10 @@
 // Every pair rule of the staircase, top-strip and raised-member kinds, its
 // smallest network of real parts reduced to one record and drawn by the
 // renderer in pixels with both markers, read back and compared with the
-// network's nets. The boxes are widened by a part of a pixel per unit, as
-// the driver widens a drawing to the window, so that every wire that meets
-// a third lead must meet it where the member draws it.
+// network's nets. The boxes are stretched by parts of a pixel per unit, as
+// the driver widens a drawing to the window and a series gives a member
+// its own height, so that every wire that meets a member's lead must meet
+// it where the member draws that lead.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,14 +48,16 @@ TEST_F(CyrillicLayoutPixels, EveryRuleDrawnInAStretchedBoxReadsBackAsItsNetwork)
         resetProgramTables();
         addBenchRecordsFor(net.nodes);
         // Widened as the driver widens the drawing to the window (D - 60
-        // pixels); heights stay whole multiples of 7 pixels, since every
-        // size is a multiple of 1/8 unit and a cell is 56 pixels high.
-        for (const double across : {0.0, 37.3, 61.9, 100.7})
+        // pixels), and made higher as a series makes a member as high as
+        // its tallest neighbour.
+        for (const auto& [across, down] : {std::pair{0.0, 0.0}, std::pair{37.3, 0.0}, std::pair{61.9, 0.0},
+                                           std::pair{100.7, 0.0}, std::pair{0.0, 56.0}, std::pair{23.7, 13.1},
+                                           std::pair{37.3, 112.0}})
             for (const char* marker : {"∧", "∨"}) {
                 ElementBox box;
                 box.element = c.record + marker;
                 box.width = record.width * 96 + across;
-                box.height = record.height * 56;
+                box.height = record.height * 56 + down;
                 const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
                 EXPECT_TRUE(r.ok()) << "rule " << rule.number << " (" << rule.letter << ") " << marker << " in "
                                     << box.width << " x " << box.height << ": " << record.formula << "\n"
