@@ -67,6 +67,34 @@ TEST_F(Staircase, KaWithAWideBottomBranchPutsTheGapWireInTheTopRow)
     EXPECT_EQ(draw(k + "∨", 5.5, 3.0), down);
 }
 
+TEST_F(Staircase, ZeWithAWideTopBranchBridgesTheBottomRowOrLaysMemberJFromTheLeftBus)
+{
+    // F4 is three resistors in series over the middle branch and member j:
+    // c = max(w4, w2 + w5) = 3, Wu = w1 + w3 + c + 1/2 = 5.5, Hu = 3.
+    const std::string f4 = threeInSeries(11);
+    const std::string k = record("变阻器1○з电阻1∧з电阻2∨з" + f4 + "∧з变阻器2●", 5.5, 3.0, "左+左");
+    const Calls up = join({leads(5.5, 3.0), wires({{0.25, 0.5, 0.25, 2.5}, {5.25, 0.5, 5.25, 2.5}}),
+                           member("电阻2∨", 0.25, 0, 1, 1), member("变阻器1○", 1.25, 0, 1, 1, 1, "左"),
+                           member(f4 + "∧", 2.25, 0, 3, 1),
+                           wires({{1.75, 1, 1.75, 1.5}, {1.75, 1.5, 2.25, 1.5}}), member("电阻1∧", 2.25, 1, 1, 1),
+                           wires({{3.25, 1.5, 3.75, 1.5}, {3.75, 1.5, 3.75, 2}}),
+                           member("变阻器2●", 3.25, 2, 1, 1, 0, "左"), wires({{0.25, 2.5, 3.25, 2.5}}),
+                           wires({{4.25, 2.5, 5.25, 2.5}}),  // the gap wire from member j to the right bus
+                           dots({{0.25, 1.5}, {5.25, 1.5}})});
+    EXPECT_EQ(draw(k + "∧", 5.5, 3.0), up);
+
+    // "∨": member j at the left bus and one wire from its right end to the
+    // right bus; member i after F4's column, F3 against the right bus.
+    const Calls down = join({leads(5.5, 3.0), wires({{0.25, 0.5, 0.25, 2.5}, {5.25, 0.5, 5.25, 2.5}}),
+                             member(f4 + "∨", 0.25, 0, 3, 1), member("变阻器2●", 0.25, 2, 1, 1, 0, "右"),
+                             wires({{1.25, 2.5, 5.25, 2.5}, {0.75, 2, 0.75, 1.5}, {0.75, 1.5, 1.25, 1.5}}),
+                             member("电阻1∨", 1.25, 1, 1, 1),
+                             wires({{3.75, 1.5, 2.25, 1.5}, {3.75, 1.5, 3.75, 1}}),
+                             member("变阻器1○", 3.25, 0, 1, 1, 1, "右"), member("电阻2∧", 4.25, 0, 1, 1),
+                             dots({{0.25, 1.5}, {5.25, 1.5}})});
+    EXPECT_EQ(draw(k + "∨", 5.5, 3.0), down);
+}
+
 TEST_F(Staircase, ElDrawsTheBranchBehindMemberJAndMirrorsItInTheDownVariant)
 {
     // All real: cl = 2, cr = max(w4, w2 + w6 + w7) = 3, Wu = 5.5, Hu = 3.
