@@ -99,6 +99,26 @@ TEST_F(Raised, CheWithAWideTopBranchBridgesTheBottomRowWithAGapWire)
     EXPECT_EQ(draw(k + "∨", 4.5, 3.0), down);
 }
 
+TEST_F(Raised, ShchaDownLaysColumnBFromTheLeftBusAndBridgesTheBottomRowToTheRightBus)
+{
+    // The top branch F3 is three resistors in series: cA = max(w3, w1 + w2)
+    // = 3, cB = w4 + w5 = 2, Wu = 5.5, Hu = 3; ym = Hu/2, the upper case.
+    const std::string f3 = threeInSeries(11);
+    const std::string k = record("变阻器1○щ电阻1∨щ" + f3 + "∧щ电阻2∧щ变阻器2●", 5.5, 3.0, "左+左");
+    // Column B (F4, then member j) from the left bus, column A from
+    // xA = 9/4: the top branch over member i and F2, whose gap wire reaches
+    // the right bus.
+    const Calls down = join({leads(5.5, 3.0), wires({{5.25, 0.5, 5.25, 2.5}, {0.25, 1.5, 0.25, 2.5}}),
+                             member("电阻2∨", 0.25, 1, 1, 1), member("变阻器2●", 1.25, 1, 1, 1, 0, "右"),
+                             member(f3 + "∨", 2.25, 0, 3, 1),
+                             wires({{1.75, 0.5, 1.75, 1}, {1.75, 0.5, 2.25, 0.5}, {2.25, 1.5, 2.75, 1.5},
+                                    {2.75, 1.5, 2.75, 2}}),
+                             member("变阻器1○", 2.25, 2, 1, 1, 0, "右"), member("电阻1∧", 3.25, 2, 1, 1),
+                             wires({{4.25, 2.5, 5.25, 2.5}, {0.25, 2.5, 2.25, 2.5}}),
+                             dots({{0.25, 1.5}, {5.25, 1.5}})});
+    EXPECT_EQ(draw(k + "∨", 5.5, 3.0), down);
+}
+
 TEST_F(Raised, AnotherMarkerOrTooFewFieldsDrawsTheLeadsOnly)
 {
     const std::vector<std::string> formulas = {
