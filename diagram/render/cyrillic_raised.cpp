@@ -168,26 +168,34 @@ Layout teUp(const LayoutInput& in, const Raised& s)
     return out;
 }
 
-// Column B at the left from x = 1/4, column A at the right from
-// xA = cB + 1/4; the bottom row from the left edge of column A.
-Layout teDown(const LayoutInput& in, const Raised& s)
+// "т" and "щ" "∨": column B at the left from x = 1/4 (member j, in "щ"
+// after F4), column A at the right from xA = cB + 1/4 with the top branch
+// over member i and F2, laid from its left edge; a gap wire to the right
+// bus when they are narrower than the column, and the bottom wire from the
+// left bus to member i.
+Layout bottomRowInColumnADown(const LayoutInput& in, const Raised& s, bool shcha)
 {
     const double Wu = in.Wu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l;
+    const double cA = s.cA, cB = s.cB, a = s.a, m = s.m, l = s.l;
     const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
     const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4);
+    const double xj = shcha ? w4 + Q : Q, wj = shcha ? in.w(5) : w4;  // member j's box
     Layout out;
-    Members p(out, in, 4, true, IUp);
-    p.j({Q, a, w4, m}).branch(3, {w4 + Q, 0, cA, a});
-    const Coord xj = boxMiddle(Q, w4), xi = boxMiddle(w4 + Q, w1);
-    p.wire(xj, yt, xj, a).wire(xj, yt, u(w4 + Q), yt);
-    p.wire(u(w4 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
-    p.i({w4 + Q, a + m, w1, l}).branch(2, {w1 + w4 + Q, a + m, w2, l});
+    Members p(out, in, shcha ? 5 : 4, true, IUp);
+    if (shcha)
+        p.branch(4, {Q, a, w4, m});
+    p.j({xj, a, wj, m}).branch(3, {cB + Q, 0, cA, a});
+    const Coord xjMid = boxMiddle(xj, wj), xi = boxMiddle(cB + Q, w1);
+    p.wire(xjMid, yt, xjMid, a).wire(xjMid, yt, u(cB + Q), yt);
+    p.wire(u(cB + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
+    p.i({cB + Q, a + m, w1, l}).branch(2, {w1 + cB + Q, a + m, w2, l});
     if (narrowerInPixels(w1 + w2, cA, in.uw))
-        p.wire(w1 + w2 + w4 + Q, yl, Wu - Q, yl);
-    p.wire(Q, yl, w4 + Q, yl);
+        p.wire(w1 + w2 + cB + Q, yl, Wu - Q, yl);
+    p.wire(Q, yl, cB + Q, yl);
     return out;
 }
+
+Layout teDown(const LayoutInput& in, const Raised& s) { return bottomRowInColumnADown(in, s, false); }
 
 Raised shchaSizes(const LayoutInput& in)
 {
@@ -210,24 +218,7 @@ Layout shchaUp(const LayoutInput& in, const Raised& s)
     return out;
 }
 
-Layout shchaDown(const LayoutInput& in, const Raised& s)
-{
-    const double Wu = in.Wu;
-    const double cA = s.cA, a = s.a, m = s.m, l = s.l;
-    const Coord yt = s.yt(), ym = s.ym(), yl = s.yl();
-    const double w1 = in.w(1), w2 = in.w(2), w4 = in.w(4), w5 = in.w(5);
-    Layout out;
-    Members p(out, in, 5, true, IUp);
-    p.branch(4, {Q, a, w4, m}).j({w4 + Q, a, w5, m}).branch(3, {w4 + w5 + Q, 0, cA, a});
-    const Coord xj = boxMiddle(w4 + Q, w5), xi = boxMiddle(w4 + w5 + Q, w1);
-    p.wire(xj, yt, xj, a).wire(xj, yt, u(w4 + w5 + Q), yt);
-    p.wire(u(w4 + w5 + Q), ym, xi, ym).wire(xi, ym, xi, a + m);
-    p.i({w4 + w5 + Q, a + m, w1, l}).branch(2, {w1 + w4 + w5 + Q, a + m, w2, l});
-    if (narrowerInPixels(w1 + w2, cA, in.uw))
-        p.wire(w1 + w2 + w4 + w5 + Q, yl, Wu - Q, yl);
-    p.wire(Q, yl, w4 + w5 + Q, yl);
-    return out;
-}
+Layout shchaDown(const LayoutInput& in, const Raised& s) { return bottomRowInColumnADown(in, s, true); }
 
 // ---- "ч" "ы": a branch after member i in column B --------------------------
 
