@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "app/tables/kinds.h"
 #include "app/tables/text.h"
@@ -26,11 +27,6 @@ std::string joinMembers(const std::vector<std::string>& members)
     for (const auto& m : members)
         out += m + "|";
     return out;
-}
-
-bool holdsName(const TextList& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
@@ -72,27 +68,28 @@ void renameThreeTerminalMarkers(NodeList& nodes)
 
 void keepSourceConnectedNodes(NodeList& nodes)
 {
-    TextList reached{"电源1"};
+    // Sweeps the list in order until a sweep moves nothing: a node joins the
+    // result once one of its elements is reached, and then reaches all of
+    // its elements for the rest of that sweep already.
+    std::unordered_set<std::string> reached{"电源1"};
     NodeList remaining = nodes;
     NodeList result;
     bool moved = true;
     while (moved) {
         moved = false;
         NodeList kept;
-        for (const NodeText& node : remaining) {
-            std::vector<std::string> members = splitMembers(node);
-            bool touches = std::any_of(members.begin(), members.end(),
-                                       [&](const std::string& m) { return holdsName(reached, dropLastChar(m)); });
-            if (!touches) {
-                kept.append(node);
+        for (NodeText& node : remaining) {
+            std::vector<std::string> names;
+            findMember(node, [&names](std::string_view m) {
+                names.push_back(dropLastChar(m));
+                return false;
+            });
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return reached.contains(n); })) {
+                kept.append(std::move(node));
                 continue;
             }
-            result.append(node);
-            for (const auto& m : members) {
-                std::string name = dropLastChar(m);
-                if (!holdsName(reached, name))
-                    reached.append(name);
-            }
+            result.append(std::move(node));
+            reached.insert(names.begin(), names.end());
             moved = true;
         }
         remaining = std::move(kept);
