@@ -6,6 +6,7 @@
 #include "app/tables/text.h"
 #include "app/tables/upcalls.h"
 #include "app/tables/workbench_tables.h"
+#include "diagram/reduce/fixed_point.h"
 #include "diagram/reduce/network_ops.h"
 #include "diagram/reduce/prepare.h"
 #include "diagram/reduce/virtual_source.h"
@@ -15,11 +16,6 @@ namespace {
 const char* const NoSourceMessage = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
 const char* const TooComplexMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 const char* const FloatingHeading = "相关编号游离电路：";
-
-int run(const NodePass& pass, DiagramReduction& r)
-{
-    return pass ? pass(r.nodes, r.table, r.counter) : 0;
-}
 
 template <class F, class... Args>
 void call(const F& f, Args&&... args)
@@ -62,25 +58,7 @@ DiagramReduction reduceForDiagram(const WireTable& wires, const ComponentTable& 
     r.nodes = nodes;
     makeVirtualSource(r.nodes, r.table, r.counter);
 
-    const NodePass* firstGroup[] = {
-        &passes.reduceSeries,           &passes.reduceParallel,     &passes.reduceJoinedTerminals,
-        &passes.reduceThreeTerminalAttachments, &passes.reduceThreeTerminalPairs, &passes.reduceSelfLoop,
-        &passes.reduceStubGroup,        &passes.reduceThreeTerminalStubs, &passes.extendThreeTerminalStubs,
-    };
-    int changed = 1;
-    while (changed == 1) {
-        changed = 0;
-        for (const NodePass* pass : firstGroup)
-            if (run(*pass, r) == 1)
-                changed = 1;
-        if (changed == 0 && passes.pruneDanglingComponents &&
-            passes.pruneDanglingComponents(r.nodes, r.table, r.counter, r.floatingParts) == 1)
-            changed = 1;
-        if (changed == 0 && run(passes.absorbAcrossThreeTerminal, r) == 1)
-            changed = 1;
-        if (changed == 0 && run(passes.reduceBridge, r) == 1)
-            changed = 1;
-    }
+    reduceToFixedPoint(r, passes);
     return r;
 }
 

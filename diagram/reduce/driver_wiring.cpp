@@ -4,6 +4,7 @@
 #include "diagram/pair_rules/pair_pass.h"
 #include "diagram/reduce/attachments.h"
 #include "diagram/reduce/driver.h"
+#include "diagram/reduce/fixed_point.h"
 #include "diagram/render/diagram_window.h"
 #include "diagram/render/renderer.h"
 #include "platform/desktop.h"
@@ -25,8 +26,9 @@ DiagramPasses defaultDiagramPasses()
 {
     DiagramPasses p;
     p.buildNodeList = buildNodeList;
-    p.reduceSeries = inDiagramMode(reduceSeries);
-    p.reduceParallel = inDiagramMode(reduceParallel);
+    // Plain functions, so that the reduction loop knows them for its index.
+    p.reduceSeries = reduceSeriesForDiagram;
+    p.reduceParallel = reduceParallelForDiagram;
     p.reduceBridge = inDiagramMode(reduceBridge);
     p.pruneDanglingComponents = [](NodeList& nodes, VirtualComponentTable& table, int& counter,
                                    FloatingPartList& parts) {
@@ -34,9 +36,8 @@ DiagramPasses defaultDiagramPasses()
     };
     p.reduceJoinedTerminals = reduceJoinedTerminals;
     p.reduceThreeTerminalAttachments = reduceThreeTerminalAttachments;
-    p.reduceThreeTerminalPairs = [](NodeList& nodes, VirtualComponentTable& table, int& counter) {
-        return reduceThreeTerminalPairs(nodes, table, counter);
-    };
+    p.reduceThreeTerminalPairs =
+        static_cast<int (*)(NodeList&, VirtualComponentTable&, int&)>(reduceThreeTerminalPairs);
     p.reduceSelfLoop = reduceSelfLoop;
     p.reduceStubGroup = reduceStubGroup;
     p.reduceThreeTerminalStubs = reduceThreeTerminalStubs;

@@ -16,58 +16,68 @@ int classifyFarEnd(const NodeList& nodes, std::string_view t)
 
 int classifyFarEnd(const NodeMembers& nodes, std::string_view t)
 {
-    std::string last = text::lastChar(t);
-    if (last == "○" || last == "◎" || last == "●")
-        return 3;
-    const std::string far = net::opposite(t);
-    // The first node holding the far end decides: the far end alone there
-    // (node text "far|") is free.
-    const int k = nodes.first(far);
-    if (k == 0)
-        return 1;
-    const std::string_view node = nodes.text(k);
-    return node.size() == far.size() + 1 && node.starts_with(far) && node.back() == '|' ? 1 : 2;
+    return classifyFarEnd(
+        t, [&nodes](std::string_view far) { return nodes.first(far); },
+        [&nodes](int k) { return std::string_view(nodes.text(k)); });
 }
 
-namespace {
+bool mayHangInStubGroup(std::string_view member)
+{
+    return !member.empty() && dropLastChar(member) != VirtualSourceName && !isPostTerminal(member);
+}
 
-// Whether some node holds both ends of one element (x∧ and x∨): what every
-// self loop needs, tested on each node text alone.
-bool someNodeHoldsBothEnds(const NodeList& nodes)
+void foldStubGroup(const std::vector<std::string>& stubs, VirtualComponentTable& table, int& counter,
+                   const std::function<void(const net::Rename&, const net::Rename&)>& rename)
+{
+    std::string formula;
+    double widest = 0.0;
+    double heightSum = 0.0;
+    for (const std::string& s : stubs) {
+        formula += s + "&";
+        std::string element = dropLastChar(s);
+        double w = net::width(element, table);
+        if (w - widest > Tolerance)
+            widest = w;
+        heightSum += net::height(element, table);
+    }
+    ++counter;
+    const std::string name = virtualName(counter);
+    table.append(VirtualComponent{name, formula, 0.0, widest + 0.25, heightSum, "&"});
+    rename({stubs[0], name + "∧"}, {net::opposite(stubs[0]), ""});
+    for (std::size_t i = 1; i < stubs.size(); ++i)
+        rename({stubs[i], ""}, {net::opposite(stubs[i]), ""});
+}
+
+bool holdsBothEndsOfOne(std::string_view nodeText)
 {
     constexpr std::string_view Up = "∧", Down = "∨";
     std::vector<std::string_view> ups, downs;  // element names by the end held
-    for (const NodeText& node : nodes) {
-        ups.clear();
-        downs.clear();
-        findMember(node, [&](std::string_view m) {
-            if (m.ends_with(Up))
-                ups.push_back(m.substr(0, m.size() - Up.size()));
-            else if (m.ends_with(Down))
-                downs.push_back(m.substr(0, m.size() - Down.size()));
-            return false;
-        });
-        if (ups.empty() || downs.empty())
-            continue;
-        std::sort(ups.begin(), ups.end());
-        std::sort(downs.begin(), downs.end());
-        for (auto u = ups.begin(), d = downs.begin(); u != ups.end() && d != downs.end();) {
-            if (*u == *d)
-                return true;
-            if (*u < *d)
-                ++u;
-            else
-                ++d;
-        }
+    findMember(nodeText, [&](std::string_view m) {
+        if (m.ends_with(Up))
+            ups.push_back(m.substr(0, m.size() - Up.size()));
+        else if (m.ends_with(Down))
+            downs.push_back(m.substr(0, m.size() - Down.size()));
+        return false;
+    });
+    if (ups.empty() || downs.empty())
+        return false;
+    std::sort(ups.begin(), ups.end());
+    std::sort(downs.begin(), downs.end());
+    for (auto u = ups.begin(), d = downs.begin(); u != ups.end() && d != downs.end();) {
+        if (*u == *d)
+            return true;
+        if (*u < *d)
+            ++u;
+        else
+            ++d;
     }
     return false;
 }
 
-}  // namespace
-
 int reduceSelfLoop(NodeList& nodes, VirtualComponentTable& table, int& counter)
 {
-    if (!someNodeHoldsBothEnds(nodes))
+    // Every self loop needs a node holding both ends of one element.
+    if (std::none_of(nodes.begin(), nodes.end(), [](const NodeText& node) { return holdsBothEndsOfOne(node); }))
         return 0;
     int result = 0;
     TextList names;
@@ -104,30 +114,14 @@ int reduceStubGroup(NodeList& nodes, VirtualComponentTable& table, int& counter)
                 continue;
             std::vector<std::string> stubs;
             for (std::string_view m : members) {
-                if (m.empty() || dropLastChar(m) == VirtualSourceName || isPostTerminal(m))
-                    continue;
-                if (classifyFarEnd(index, m) == 1)
+                if (mayHangInStubGroup(m) && classifyFarEnd(index, m) == 1)
                     stubs.emplace_back(m);
             }
             if (stubs.size() < 2)
                 continue;
-            std::string formula;
-            double widest = 0.0;
-            double heightSum = 0.0;
-            for (const std::string& s : stubs) {
-                formula += s + "&";
-                std::string element = dropLastChar(s);
-                double w = net::width(element, table);
-                if (w - widest > Tolerance)
-                    widest = w;
-                heightSum += net::height(element, table);
-            }
-            ++counter;
-            const std::string name = virtualName(counter);
-            table.append(VirtualComponent{name, formula, 0.0, widest + 0.25, heightSum, "&"});
-            net::replaceInAll(nodes, {stubs[0], name + "∧"}, {net::opposite(stubs[0]), ""});
-            for (std::size_t i = 1; i < stubs.size(); ++i)
-                net::replaceInAll(nodes, {stubs[i], ""}, {net::opposite(stubs[i]), ""});
+            foldStubGroup(stubs, table, counter, [&nodes](const net::Rename& a, const net::Rename& b) {
+                net::replaceInAll(nodes, a, b);
+            });
             folded = true;
             result = 1;
             break;
