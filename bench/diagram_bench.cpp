@@ -1,7 +1,9 @@
-// The circuit diagram of generated series-parallel circuits of 50, 200 and
-// 500 parts (a few of them hanging by one end):
+// The circuit diagram of generated series-parallel circuits of 50 to 2,000
+// parts (a few of them hanging by one end):
 //  - DiagramBench: the whole driver, reduction and renderer, drawing on a
 //    canvas that only counts the calls;
+//  - ReductionBench: the reduction alone, up to 8,000 parts, for how its
+//    time grows with the circuit;
 //  - DiagramWindowBench: a redraw of the real diagram window (offscreen), as
 //    the refresh button does it: canvas cleared and sized, drawn, and the
 //    picture kept as a snapshot.
@@ -72,7 +74,27 @@ void DiagramBench(benchmark::State& state)
     state.SetComplexityN(parts);
     resetProgramTables();
 }
-BENCHMARK(DiagramBench)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(DiagramBench)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void ReductionBench(benchmark::State& state)
+{
+    const int parts = static_cast<int>(state.range(0));
+    buildCircuit(parts);
+    const DiagramPasses passes = defaultDiagramPasses();
+    for (auto _ : state) {
+        ThreeTerminalCaseTable cases;
+        const DiagramReduction r = reduceForDiagram(wireTable, componentTable, cases, passes);
+        if (r.nodes.size() > 2)
+            state.SkipWithError("the circuit did not reduce");
+    }
+    state.SetComplexityN(parts);
+    resetProgramTables();
+}
+BENCHMARK(ReductionBench)
+    ->RangeMultiplier(2)
+    ->Range(500, 8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void DiagramWindowBench(benchmark::State& state)
 {
