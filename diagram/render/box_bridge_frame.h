@@ -62,5 +62,7 @@ std::vector<int> itemOrder(std::string_view order, std::span<const std::string_v
 
 // The three kinds with the top row over two branch rows: "┢" "┫" "┣".
 Layout topRowLayout(const LayoutInput& in);
+// Members side by side under a bridge: "┴" ... "┰".
+Layout sideBySideLayout(const LayoutInput& in);
 
 } // namespace layout::boxbridge

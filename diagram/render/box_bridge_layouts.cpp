@@ -1,5 +1,6 @@
 // The box pair kinds "┢" ... "┽": their table and the pieces they share.
-// The top-row kinds are in box_bridge_top_row.cpp.
+// The top-row kinds are in box_bridge_top_row.cpp, the side-by-side kinds
+// in box_bridge_side_by_side.cpp.
 #include <cassert>
 
 #include "analysis/network_text.h"
@@ -70,7 +71,10 @@ namespace {
 using namespace boxbridge;
 
 const KindLayout BoxBridgeKinds[] = {
-    {"┢", topRowLayout}, {"┫", topRowLayout}, {"┣", topRowLayout},
+    {"┢", topRowLayout},     {"┫", topRowLayout},     {"┣", topRowLayout},
+    {"┴", sideBySideLayout}, {"┬", sideBySideLayout}, {"┵", sideBySideLayout}, {"┭", sideBySideLayout},
+    {"┶", sideBySideLayout}, {"┮", sideBySideLayout}, {"┷", sideBySideLayout}, {"┯", sideBySideLayout},
+    {"┸", sideBySideLayout}, {"┰", sideBySideLayout},
 };
 
 } // namespace

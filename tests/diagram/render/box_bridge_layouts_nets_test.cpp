@@ -41,4 +41,9 @@ void expectEveryRuleOf(const std::set<std::string>& kinds)
 
 TEST(BoxBridgeLayoutNets, EveryTopRowRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf({"┢", "┫", "┣"}); }
 
+TEST(BoxBridgeLayoutNets, EverySideBySideRuleReadsBackAsItsSmallestNetwork)
+{
+    expectEveryRuleOf({"┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰"});
+}
+
 }  // namespace
