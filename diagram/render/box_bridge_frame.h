@@ -64,5 +64,7 @@ std::vector<int> itemOrder(std::string_view order, std::span<const std::string_v
 Layout topRowLayout(const LayoutInput& in);
 // Members side by side under a bridge: "┴" ... "┰".
 Layout sideBySideLayout(const LayoutInput& in);
+// Members on the two rails of a ladder: "┹" ... "┽".
+Layout ladderLayout(const LayoutInput& in);
 
 } // namespace layout::boxbridge

@@ -1,6 +1,6 @@
 // The box pair kinds "┢" ... "┽": their table and the pieces they share.
 // The top-row kinds are in box_bridge_top_row.cpp, the side-by-side kinds
-// in box_bridge_side_by_side.cpp.
+// in box_bridge_side_by_side.cpp, the ladder kinds in box_bridge_ladder.cpp.
 #include <cassert>
 
 #include "analysis/network_text.h"
@@ -75,6 +75,9 @@ const KindLayout BoxBridgeKinds[] = {
     {"┴", sideBySideLayout}, {"┬", sideBySideLayout}, {"┵", sideBySideLayout}, {"┭", sideBySideLayout},
     {"┶", sideBySideLayout}, {"┮", sideBySideLayout}, {"┷", sideBySideLayout}, {"┯", sideBySideLayout},
     {"┸", sideBySideLayout}, {"┰", sideBySideLayout},
+    {"┹", ladderLayout},     {"┱", ladderLayout},     {"┺", ladderLayout},     {"┲", ladderLayout},
+    {"┻", ladderLayout},     {"┳", ladderLayout},     {"╄", ladderLayout},     {"┼", ladderLayout},
+    {"╅", ladderLayout},     {"┽", ladderLayout},
 };
 
 } // namespace

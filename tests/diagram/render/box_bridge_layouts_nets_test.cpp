@@ -46,4 +46,9 @@ TEST(BoxBridgeLayoutNets, EverySideBySideRuleReadsBackAsItsSmallestNetwork)
     expectEveryRuleOf({"┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰"});
 }
 
+TEST(BoxBridgeLayoutNets, EveryLadderRuleReadsBackAsItsSmallestNetwork)
+{
+    expectEveryRuleOf({"┹", "┱", "┺", "┲", "┻", "┳", "╄", "┼", "╅", "┽"});
+}
+
 }  // namespace
