@@ -10,6 +10,7 @@
 // member's own truncated box (`row`, `rail`), as the member draws its leads,
 // so the two meet in a box off the pixel grid too; in whole cells they are
 // the plain unit positions.
+#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -59,6 +60,34 @@ Layout drawItems(const LayoutInput& in, int fields, const ItemTables& tables,
 
 // The positions in `names` of the comma-separated names of an order text.
 std::vector<int> itemOrder(std::string_view order, std::span<const std::string_view> names);
+
+// A kind of a generator: the field in each of its four insert slots (0
+// when the kind leaves it empty) and its two drawing orders.
+struct SlotKind {
+    std::string_view kind;
+    int fields;
+    std::array<int, 4> slot;
+    std::string_view upOrder;
+    std::string_view downOrder;
+    bool filled(int s) const { return slot[static_cast<std::size_t>(s)] != 0; }
+};
+
+// The branch in slot s, when the kind fills it, drawn in the whole cell of
+// its column and row, however narrow or low it is itself.
+void insertSlot(Layout& l, const LayoutInput& in, const SlotKind& k, int s, Box cell);
+
+// The layout of the kind of `in` among `kinds`, with the geometry G (made
+// of the input and the kind; `item(k)` builds item names[k]).
+template <class G>
+Layout drawSlotKind(const LayoutInput& in, std::span<const SlotKind> kinds, std::span<const std::string_view> names)
+{
+    for (const SlotKind& k : kinds)
+        if (k.kind == in.kindChar) {
+            const G g(in, k);
+            return drawItems(in, k.fields, {names, k.upOrder, k.downOrder}, [&](int it) { return g.item(it); });
+        }
+    return leads(in);
+}
 
 // The three kinds with the top row over two branch rows: "┢" "┫" "┣".
 Layout topRowLayout(const LayoutInput& in);

@@ -13,26 +13,17 @@
 // member i, TI), the middle row (r2: the bridge, ML, MR), the bottom row
 // (r3: BI, member j). One generator draws all ten kinds from their slots and
 // order tables.
-#include <array>
-
 #include "diagram/render/box_bridge_frame.h"
 
 namespace layout::boxbridge {
 
 namespace {
 
+// The insert slots, in the order of SlotKind::slot.
 enum Slot { TI, ML, BI, MR };
 
-struct LadderKind {
-    std::string_view kind;
-    int fields;
-    std::array<int, 4> slot;  // the field in TI, ML, BI, MR; 0 = empty
-    std::string_view upOrder;
-    std::string_view downOrder;
-};
-
 // clang-format off
-const LadderKind LadderKinds[] = {
+const SlotKind LadderKinds[] = {
     {"┹", 3, {0, 0, 0, 0},
      "i, i-down, top, B, in, out, j, j-up, bottom",
      "j, j-up, bottom, B, out, in, i, i-down, top"},
@@ -76,7 +67,7 @@ constexpr std::string_view ItemNames[] = {
 };
 
 struct Ladder {
-    Ladder(const LayoutInput& in, const LadderKind& k) : in(in), k(k), Wu(in.Wu), Hu(in.Hu)
+    Ladder(const LayoutInput& in, const SlotKind& k) : in(in), k(k), Wu(in.Wu), Hu(in.Hu)
     {
         const auto over = [&](std::initializer_list<std::pair<int, bool>> fields, bool width) {
             std::vector<double> v;
@@ -105,7 +96,7 @@ struct Ladder {
         railJ = rail(xJ, wj);
     }
 
-    bool filled(Slot s) const { return k.slot[s] != 0; }
+    bool filled(Slot s) const { return k.filled(s); }
 
     Layout item(int it) const
     {
@@ -116,11 +107,11 @@ struct Ladder {
         case I: l.member(in.F(1), {Q, 0, w1, r1}, 1, in.K(1)); break;
         case IDown: l.wire(at(railI, r1), at(railI, filled(ML) ? yM : yB)); break;
         case In: l.wire(at(railI, yM), at(xL, yM)); break;
-        case ItemTI: insert(l, TI, {xM, 0, cM, r1}); break;
-        case ItemML: insert(l, ML, {xL, r1, cL, r2}); break;
+        case ItemTI: insertSlot(l, in, k, TI, {xM, 0, cM, r1}); break;
+        case ItemML: insertSlot(l, in, k, ML, {xL, r1, cL, r2}); break;
         case B: l.member(in.F(2), {xM, r1, cM, r2}); break;
-        case ItemBI: insert(l, BI, {xM, r1 + r2, cM, r3}); break;
-        case ItemMR: insert(l, MR, {xR, r1, cR, r2}); break;
+        case ItemBI: insertSlot(l, in, k, BI, {xM, r1 + r2, cM, r3}); break;
+        case ItemMR: insertSlot(l, in, k, MR, {xR, r1, cR, r2}); break;
         case MLDrop:
             if (filled(ML))
                 l.wire(at(xM, yM), at(xM, yB));
@@ -161,15 +152,8 @@ struct Ladder {
         return l;
     }
 
-    // An insert fills its whole cell, however narrow or low it is itself.
-    void insert(Layout& l, Slot s, Box cell) const
-    {
-        if (filled(s))
-            l.member(in.F(k.slot[s]), cell);
-    }
-
     const LayoutInput& in;
-    const LadderKind& k;
+    const SlotKind& k;
     double Wu, Hu;
     double w1 = 0, wj = 0, cL = 0, cM = 0, cR = 0, r1 = 0, r2 = 0, r3 = 0;
     double xL = 0, xM = 0, xR = 0, xJ = 0;
@@ -178,14 +162,6 @@ struct Ladder {
 
 } // namespace
 
-Layout ladderLayout(const LayoutInput& in)
-{
-    for (const LadderKind& k : LadderKinds)
-        if (k.kind == in.kindChar) {
-            const Ladder g(in, k);
-            return drawItems(in, k.fields, {ItemNames, k.upOrder, k.downOrder}, [&](int it) { return g.item(it); });
-        }
-    return leads(in);
-}
+Layout ladderLayout(const LayoutInput& in) { return drawSlotKind<Ladder>(in, LadderKinds, ItemNames); }
 
 } // namespace layout::boxbridge

@@ -64,6 +64,12 @@ Layout drawItems(const LayoutInput& in, int fields, const ItemTables& tables,
     return l;
 }
 
+void insertSlot(Layout& l, const LayoutInput& in, const SlotKind& k, int s, Box cell)
+{
+    if (k.filled(s))
+        l.member(in.F(k.slot[static_cast<std::size_t>(s)]), cell);
+}
+
 } // namespace boxbridge
 
 namespace {

@@ -10,26 +10,17 @@
 // bottom: the top band (r1: TL, TR; 1/8 when both are empty), the bridge
 // band (h2), the bottom band (r3). One generator draws all ten kinds from
 // their slots and order tables.
-#include <array>
-
 #include "diagram/render/box_bridge_frame.h"
 
 namespace layout::boxbridge {
 
 namespace {
 
+// The insert slots, in the order of SlotKind::slot.
 enum Slot { BL, TL, TR, BR };
 
-struct SideBySideKind {
-    std::string_view kind;
-    int fields;
-    std::array<int, 4> slot;  // the field in BL, TL, TR, BR; 0 = empty
-    std::string_view upOrder;
-    std::string_view downOrder;
-};
-
 // clang-format off
-const SideBySideKind SideBySideKinds[] = {
+const SlotKind SideBySideKinds[] = {
     {"┴", 3, {0, 0, 0, 0},
      "i, i-up, j, j-up, B, B-in, B-out, top2, bottom",
      "j, j-up, i, i-up, B, B-in, B-out, top2, bottom"},
@@ -68,7 +59,7 @@ constexpr std::string_view ItemNames[] = {"colL", "colR", "i",  "i-up", "BL",   
                                           "TR",   "BR",   "j",  "j-up", "top1", "top2", "top3", "bottom", "dots"};
 
 struct SideBySide {
-    SideBySide(const LayoutInput& in, const SideBySideKind& k) : in(in), k(k), Wu(in.Wu), Hu(in.Hu)
+    SideBySide(const LayoutInput& in, const SlotKind& k) : in(in), k(k), Wu(in.Wu), Hu(in.Hu)
     {
         const auto widths = [&](Slot a, Slot b) {
             std::vector<double> v;
@@ -102,7 +93,7 @@ struct SideBySide {
         yb = row(yB, r3);
     }
 
-    bool filled(Slot s) const { return k.slot[s] != 0; }
+    bool filled(Slot s) const { return k.filled(s); }
 
     Layout item(int it) const
     {
@@ -112,13 +103,13 @@ struct SideBySide {
         case ColR: l.wire(at(Wu - Q, yb), at(Wu - Q, Hu / 2)); break;
         case I: l.member(in.F(1), {Q, yB, w1, r3}, 0, in.K(1)); break;
         case IUp: l.wire(at(rail(Q, w1), yL), at(rail(Q, w1), yB)); break;
-        case ItemBL: insert(l, BL, {xa, yB, cA, r3}); break;
-        case ItemTL: insert(l, TL, {xa, 0, cA, r1}); break;
+        case ItemBL: insertSlot(l, in, k, BL, {xa, yB, cA, r3}); break;
+        case ItemTL: insertSlot(l, in, k, TL, {xa, 0, cA, r1}); break;
         case B: l.member(in.F(2), {xb, r1, w2, h2}); break;
         case BIn: l.wire(at(xb, yL), at(xb, row(r1, h2))); break;
         case BOut: l.wire(at(xc, yb), at(xc, row(r1, h2))); break;
-        case ItemTR: insert(l, TR, {xc, 0, cC, r1}); break;
-        case ItemBR: insert(l, BR, {xc, yB, cC, r3}); break;
+        case ItemTR: insertSlot(l, in, k, TR, {xc, 0, cC, r1}); break;
+        case ItemBR: insertSlot(l, in, k, BR, {xc, yB, cC, r3}); break;
         case J: l.member(in.F(k.fields), {xj, yB, wj, r3}, 0, in.K(2)); break;
         case JUp: l.wire(at(rail(xj, wj), yL), at(rail(xj, wj), yB)); break;
         case Top1:
@@ -138,15 +129,8 @@ struct SideBySide {
         return l;
     }
 
-    // An insert fills its whole cell, however narrow or low it is itself.
-    void insert(Layout& l, Slot s, Box cell) const
-    {
-        if (filled(s))
-            l.member(in.F(k.slot[s]), cell);
-    }
-
     const LayoutInput& in;
-    const SideBySideKind& k;
+    const SlotKind& k;
     double Wu, Hu;
     double cA = 0, cC = 0, r1 = 0, r3 = 0, w1 = 0, w2 = 0, h2 = 0, wj = 0;
     double xa = 0, xb = 0, xc = 0, xj = 0, yB = 0;
@@ -155,14 +139,6 @@ struct SideBySide {
 
 } // namespace
 
-Layout sideBySideLayout(const LayoutInput& in)
-{
-    for (const SideBySideKind& k : SideBySideKinds)
-        if (k.kind == in.kindChar) {
-            const SideBySide g(in, k);
-            return drawItems(in, k.fields, {ItemNames, k.upOrder, k.downOrder}, [&](int it) { return g.item(it); });
-        }
-    return leads(in);
-}
+Layout sideBySideLayout(const LayoutInput& in) { return drawSlotKind<SideBySide>(in, SideBySideKinds, ItemNames); }
 
 } // namespace layout::boxbridge

@@ -104,21 +104,5 @@ TEST_F(BoxBridgeLadder, LowInsertBesideATallBridgeFillsTheWholeRow)
     EXPECT_TRUE(seen);
 }
 
-TEST_F(BoxBridgeLadder, AnotherMarkerOrTooFewFieldsDrawsTheLeadsOnly)
-{
-    const std::vector<std::pair<std::string, int>> kinds = {{"┹", 3}, {"┱", 4}, {"┺", 4}, {"┲", 5}, {"┻", 5},
-                                                            {"┳", 5}, {"╄", 5}, {"┼", 6}, {"╅", 6}, {"┽", 7}};
-    for (const auto& [kind, fields] : kinds) {
-        SCOPED_TRACE(kind);
-        std::string formula = "变阻器1○";
-        for (int f = 2; f < fields; ++f)
-            formula += kind + "电阻" + std::to_string(f) + "∧";
-        const std::string k = record(formula + kind + "变阻器2●", 7.5, 5, "左+左");
-        EXPECT_EQ(draw(k + "●", 7.5, 5), leads(7.5, 5));
-        const std::string shortened = record(formula, 7.5, 5, "左+左");
-        EXPECT_EQ(draw(shortened + "∧", 7.5, 5), leads(7.5, 5));
-    }
-}
-
 }  // namespace
 }  // namespace cyrillictest

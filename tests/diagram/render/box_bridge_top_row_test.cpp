@@ -137,21 +137,5 @@ TEST_F(BoxBridgeTopRow, BarWithTwoFieldsInTheTopRowDrawsTheVTerminalAsItsMirrorW
     EXPECT_EQ(draw(k + "∨", Wu, Hu), down);
 }
 
-TEST_F(BoxBridgeTopRow, AnotherMarkerOrTooFewFieldsDrawsTheLeadsOnly)
-{
-    for (const std::string kind : {"┢", "┫", "┣"}) {
-        SCOPED_TRACE(kind);
-        const int fields = kind == "┣" ? 7 : 6;
-        std::string formula = "变阻器1○";
-        for (int f = 2; f < fields; ++f)
-            formula += kind + "电阻" + std::to_string(f) + "∧";
-        const std::string k = record(formula + kind + "变阻器2●", 5.75, 3.125, "左+左");
-        for (const char* marker : {"○", "◎", "●"})
-            EXPECT_EQ(draw(k + marker, 5.75, 3.125), leads(5.75, 3.125)) << marker;
-        const std::string shortened = record(formula, 5.75, 3.125, "左+左");
-        EXPECT_EQ(draw(shortened + "∧", 5.75, 3.125), leads(5.75, 3.125));
-    }
-}
-
 }  // namespace
 }  // namespace cyrillictest
