@@ -8,19 +8,18 @@
 #include <regex>
 
 #include "app/tables/kinds.h"
-#include "app/tables/workbench_tables.h"
-#include "diagram/checks/bench_check.h"
+#include "diagram/checks/bench_fixture.h"
 #include "diagram/render/layout_families.h"
 
 using namespace diagramcheck;
 
 namespace {
 
-class BenchCheckTest : public ::testing::Test {
+class BenchCheckTest : public BenchFixture {
 protected:
     void SetUp() override
     {
-        resetProgramTables();
+        BenchFixture::SetUp();
         sourceEmf = 3.0;
         part("电源1", kind::Source);
         part("开关1", kind::Switch, Closed);
@@ -38,18 +37,6 @@ protected:
         wire("电灯3∨", "电源1∨");
         wire("电灯3∧", "电阻1∧");  // hangs with its other end free
     }
-    void TearDown() override { resetProgramTables(); }
-
-    void part(const std::string& name, std::string_view k, int state = 0)
-    {
-        ComponentRecord r;
-        r.name = name;
-        r.label = name;
-        r.kind = std::string(k);
-        r.state = state;
-        componentTable.append(r);
-    }
-    void wire(const std::string& a, const std::string& b) { wireTable.append({a, b, {{0, 0}}, 0}); }
 
     int handleOf(const DrawnDiagram& d, SymbolSlot slot)
     {

@@ -7,44 +7,13 @@
 #include <string>
 
 #include "app/tables/kinds.h"
-#include "app/tables/workbench_tables.h"
-#include "diagram/checks/bench_check.h"
-#include "diagram/render/layout_families.h"
+#include "diagram/checks/bench_fixture.h"
 
 using namespace diagramcheck;
 
 namespace {
 
-class AttachmentBenchTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetProgramTables(); }
-    void TearDown() override { resetProgramTables(); }
-
-    void part(const std::string& name, std::string_view k, int state = 0)
-    {
-        ComponentRecord r;
-        r.name = name;
-        r.label = name;
-        r.kind = std::string(k);
-        r.state = state;
-        componentTable.append(r);
-    }
-    void wire(const std::string& a, const std::string& b) { wireTable.append({a, b, {{0, 0}}, 0}); }
-
-    // Draws the bench, checks that the drawing reached `kind`, and applies
-    // the five checks.
-    static void expectDrawnAs(std::string_view kind)
-    {
-        const DrawnDiagram drawn = drawBenchDiagram();
-        ASSERT_EQ(drawn.result, 0);
-        bool reached = false;
-        for (int k = 1; k <= drawn.reduction.table.size(); ++k)
-            reached = reached || layout::formulaKind(drawn.reduction.table[k].formula) == kind;
-        EXPECT_TRUE(reached) << kind;
-        const CheckResult r = checkDrawnDiagram(drawn);
-        EXPECT_TRUE(r.ok()) << r.text();
-    }
-};
+using AttachmentBenchTest = BenchFixture;
 
 TEST_F(AttachmentBenchTest, APotentialDividerFeedingALampPassesAllFiveChecks)
 {
