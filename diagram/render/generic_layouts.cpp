@@ -132,13 +132,17 @@ Layout selfLoopLayout(const LayoutInput& c)
 {
     // Whatever the element's marker, the member is the formula without its
     // "@", drawn as X∧.
+    // The loop turns down where the member's right lead ends: its box's
+    // truncated left edge plus its width, which falls a pixel short of Wu
+    // when the box lies off the pixel grid.
     const double Wu = c.Wu, Hu = c.Hu;
+    const Coord right = fromEdge(0.25, Wu - 0.25);
     Layout l;
     l.member(dropLastChar(c.formula), {0.25, 1.0 / 16, Wu - 0.25, Hu - 0.125})
         .wire(pt(0, Hu / 2), pt(0.25, Hu / 2))
         .wire(pt(0.25, Hu / 2), pt(0.25, Hu - 1.0 / 32))
-        .wire(pt(Wu, Hu / 2), pt(Wu, Hu - 1.0 / 32))
-        .wire(pt(0.25, Hu - 1.0 / 32), pt(Wu, Hu - 1.0 / 32))
+        .wire(pt(right, u(Hu / 2)), pt(right, u(Hu - 1.0 / 32)))
+        .wire(pt(0.25, Hu - 1.0 / 32), pt(right, u(Hu - 1.0 / 32)))
         .dots({pt(0.25, Hu / 2)});
     return l;
 }

@@ -48,7 +48,7 @@ TEST(ElementCheck, GenericLayoutsOfRealPartsReadBackInPixels)
         ASSERT_EQ(c.problem, "") << g.what;
         const VirtualComponent& record = c.table.last();
         for (const std::string& marker : g.markers) {
-            for (double stretch : {0.0, 37.3}) {
+            for (double stretch : {0.0, 6.0, 24.0, 37.3}) {
                 const ElementBox box{c.record + marker, 30, 30, record.width * 96 + stretch,
                                      record.height * 56 + stretch / 2, 0, {}};
                 const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
@@ -56,6 +56,25 @@ TEST(ElementCheck, GenericLayoutsOfRealPartsReadBackInPixels)
             }
         }
     }
+    resetProgramTables();
+}
+
+TEST(ElementCheck, ASelfLoopMeetsTheEndOfASeriesMemberOffThePixelGrid)
+{
+    // The series member's second part starts at a truncated pixel of its own,
+    // so the member's right lead can end a pixel short of the loop's width.
+    resetProgramTables();
+    const NodeList nets{"拟组件3∧|开关1∧|电动机1∨|", "开关1∨|电动机1∧|"};
+    addBenchRecordsFor(nets);
+    VirtualComponentTable table;
+    table.append({"拟电源1", "*电源1∧*", 0.0, 1.0, 1.0, "*"});
+    table.append({"拟组件2", "开关1∧-电动机1∧", 0.0, 2.0, 1.0, "-"});
+    table.append({"拟组件3", "拟组件2∧@", 0.0, 2.25, 1.125, "@"});
+    for (const double width : {216.0, 240.0, 251.3})
+        for (const int left : {30, 64}) {
+            const CheckResult r = drawAndCheckElement(table, {"拟组件3∧", left, 30, width, 63.0, 0, {}}, nets);
+            EXPECT_TRUE(r.ok()) << "at " << left << ", " << width << " wide\n" << r.text();
+        }
     resetProgramTables();
 }
 

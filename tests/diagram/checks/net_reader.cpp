@@ -332,9 +332,22 @@ NetReading readNets(const Sheet& sheet)
             std::count_if(sheet.terminals.begin(), sheet.terminals.end(), [&](Pt t) { return same(t, p, tol); }));
         ends += terminals;
         j.wireEnds += terminals;
-        j.arms = ends + 2 * through;
-        j.endOnCrossing = ends >= 1 && through >= 2;
         const bool dotted = std::any_of(sheet.dots.begin(), sheet.dots.end(), [&](Pt d) { return same(d, p, tol); });
+        // In pixels, a wire that starts a pixel beside a dot starts under
+        // it: on the screen the dot joins it like the wires ending on it.
+        int besideTheDot = 0;
+        if (sheet.pixels && dotted)
+            for (const Conductor& c : r.conductors) {
+                if (g.where(c, p) != On::Off)
+                    continue;
+                const double endsOf[] = {c.g0, c.g1, c.v0, c.v1};
+                besideTheDot += std::any_of(std::begin(endsOf), std::end(endsOf), [&](double t) {
+                    const Pt q = c.at(t);
+                    return std::fabs(q.x - p.x) <= 1.0 + 1e-9 && std::fabs(q.y - p.y) <= 1.0 + 1e-9;
+                });
+            }
+        j.arms = ends + besideTheDot + 2 * through;
+        j.endOnCrossing = ends >= 1 && through >= 2;
         // Only a point where something joins: a crossing drawn in pieces
         // is still a crossing.
         const bool needsDot = ends >= 1 && (j.wireEnds >= 3 || j.endOnCrossing);

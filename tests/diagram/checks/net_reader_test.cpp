@@ -110,6 +110,36 @@ TEST(NetReader, WantsADotWhereThreeWireEndsMeetAndThreeArmsOnEveryDot)
     EXPECT_TRUE(readNets(s).undottedJunctions.empty());
 }
 
+TEST(NetReader, InPixelsAWireStartingBesideADotIsOneOfItsArms)
+{
+    // A lead in and a riser down meet at a dot; the member's lead to the
+    // right starts one pixel above the dot (its box top was truncated), two
+    // pixels above it, or on a different column altogether.
+    struct Case {
+        Pt start;
+        int arms;
+    };
+    for (const Case c : {Case{{20, 19}, 3}, Case{{20, 18}, 2}, Case{{22, 20}, 2}}) {
+        Sheet s;
+        s.pixels = true;
+        s.wires = {{{0, 20}, {20, 20}}, {{20, 20}, {20, 40}}, {c.start, {c.start.x + 30, c.start.y}}};
+        s.dots = {{20, 20}};
+        const NetReading r = readNets(s);
+        SCOPED_TRACE(describe(c.start));
+        if (c.arms >= 3) {
+            EXPECT_TRUE(r.weakDots.empty());
+        } else {
+            ASSERT_EQ(r.weakDots.size(), 1u);
+            EXPECT_EQ(r.weakDots[0].arms, c.arms);
+        }
+    }
+    // Not in layout units, where every end is exact.
+    Sheet s;
+    s.wires = {{{0, 20}, {20, 20}}, {{20, 20}, {20, 40}}, {{20, 19}, {50, 19}}};
+    s.dots = {{20, 20}};
+    EXPECT_EQ(readNets(s).weakDots.size(), 1u);
+}
+
 TEST(NetReader, TellsTheNetAtAPoint)
 {
     Sheet s;
