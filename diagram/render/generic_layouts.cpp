@@ -106,7 +106,8 @@ Layout bridgeLayout(const LayoutInput& c)
     const std::string bottomRight = up ? c.F(5) : opposite(c.F(4));
 
     // The bridging member's wires end half its height below its own box's
-    // top pixel; the bottom row's wire half the row's height below its top.
+    // top pixel; the bottom row's wire half the row's height below its top,
+    // and the bridging member's lower wire and its dot meet it there.
     const Coord yC = fromEdge(hT / 2 + 0.5, h3 / 2);
     const Coord yB = fromEdge(Hu - hB, hB / 2);
 
@@ -116,7 +117,7 @@ Layout bridgeLayout(const LayoutInput& c)
         .wire(pt(0.25 + a, hT / 2), pt(Wu - 0.25 - b, hT / 2))
         .member(c.F(3), {0.5 + a, hT / 2 + 0.5, w3, h3})
         .wire(pt(0.5 + a, hT / 2), pt(u(0.5 + a), yC))
-        .wire(pt(u(0.5 + a + w3), yC), pt(0.5 + a + w3, Hu - hB / 2))
+        .wire(pt(u(0.5 + a + w3), yC), pt(u(0.5 + a + w3), yB))
         .member(bottomLeft, {0.25, Hu - hB, a, hB})
         .member(bottomRight, {Wu - 0.25 - b, Hu - hB, b, hB})
         .wire(pt(u(0.25 + a), yB), pt(u(Wu - 0.25 - b), yB))
@@ -124,7 +125,7 @@ Layout bridgeLayout(const LayoutInput& c)
         .wire(pt(Wu - 0.25, Hu / 2), pt(Wu, Hu / 2))
         .wire(pt(0.25, hT / 2), pt(0.25, Hu - hB / 2))
         .wire(pt(Wu - 0.25, hT / 2), pt(Wu - 0.25, Hu - hB / 2))
-        .dots({pt(0.25, Hu / 2), pt(Wu - 0.25, Hu / 2), pt(0.5 + a, hT / 2), pt(0.5 + a + w3, Hu - hB / 2)});
+        .dots({pt(0.25, Hu / 2), pt(Wu - 0.25, Hu / 2), pt(0.5 + a, hT / 2), pt(u(0.5 + a + w3), yB)});
     return first;
 }
 

@@ -48,7 +48,7 @@ TEST(ElementCheck, GenericLayoutsOfRealPartsReadBackInPixels)
         ASSERT_EQ(c.problem, "") << g.what;
         const VirtualComponent& record = c.table.last();
         for (const std::string& marker : g.markers) {
-            for (double stretch : {0.0, 6.0, 24.0, 37.3}) {
+            for (double stretch : {0.0, 5.0, 6.0, 24.0, 37.3}) {
                 const ElementBox box{c.record + marker, 30, 30, record.width * 96 + stretch,
                                      record.height * 56 + stretch / 2, 0, {}};
                 const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
