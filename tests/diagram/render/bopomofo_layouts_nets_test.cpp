@@ -76,28 +76,6 @@ void expectEveryRuleOf(const std::set<std::string>& kinds)
 
 TEST(BopomofoLayoutNets, EveryRowRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(RowKinds); }
 
-// "ㄕ" and "ㄠ" lay their row level with the leads. In a box off the cells
-// the members draw their ends on their own middle, a pixel above the leads
-// where the box's truncations fall so: A's end then meets the left bus
-// (the right one in "∨") a pixel above the bus's end at the lead, and the
-// dot there joins three things spread over two pixels, which the reader
-// counts as two arms.
-std::vector<Allowance> rowLevelWithTheLeads(const VirtualComponent& record, const ElementBox& box,
-                                            const std::string& marker)
-{
-    const std::string kind(layout::formulaKind(record.formula));
-    if (kind != "ㄕ" && kind != "ㄠ")
-        return {};
-    const double Wu = record.width, Hu = record.height;
-    const layout::Frame frame{box.left, box.top, box.width, box.height, Wu, Hu};
-    const int lead = frame.pixelY(layout::u(Hu / 2));
-    if (frame.pixelY(layout::fromEdge(1.0 / 8, (Hu - 0.25) / 2)) == lead)
-        return {};
-    const double x = marker == "∧" ? 0.25 : Wu - 0.25;
-    return {{Allowance::Kind::DotOnFewArms, static_cast<double>(frame.pixelX(layout::u(x))),
-             static_cast<double>(lead), "A's end a pixel above the lead"}};
-}
-
 // The rule's smallest network of real parts, drawn by the renderer and read
 // back from its pictures and wires: at the cell, at the least width the
 // diagram gives its main element, and stretched by odd amounts both ways.
@@ -120,8 +98,7 @@ TEST(BopomofoLayoutNets, EveryRuleOfRealPartsReadsBackInPixelsAtTheCellAndStretc
         for (const char* marker : {"∧", "∨"})
             for (const auto& [dw, dh] : {std::pair{0.0, 0.0}, {least, 0.0}, {37.3, 18.65}, {101.7, 61.3}}) {
                 const ElementBox box{c.record + marker, 30, 30, record.width * 96 + dw, record.height * 56 + dh, 0, ""};
-                const CheckResult r =
-                    drawAndCheckElement(c.table, box, c.nets, rowLevelWithTheLeads(record, box, marker));
+                const CheckResult r = drawAndCheckElement(c.table, box, c.nets);
                 EXPECT_TRUE(r.ok()) << "rule " << rule.number << " (" << rule.letter << ") " << marker << " "
                                     << box.width << " x " << box.height << "\n"
                                     << r.text();

@@ -6,30 +6,14 @@
 #include <string>
 
 #include "app/tables/kinds.h"
-#include "app/tables/workbench_tables.h"
-#include "diagram/checks/bench_check.h"
-#include "diagram/render/layout_families.h"
+#include "diagram/checks/bench_fixture.h"
 
 using namespace diagramcheck;
 
 namespace {
 
-class TwoWaySwitchingTest : public ::testing::Test {
+class TwoWaySwitchingTest : public BenchFixture {
 protected:
-    void SetUp() override { resetProgramTables(); }
-    void TearDown() override { resetProgramTables(); }
-
-    void part(const std::string& name, std::string_view k, int state = 0)
-    {
-        ComponentRecord r;
-        r.name = name;
-        r.label = name;
-        r.kind = std::string(k);
-        r.state = state;
-        componentTable.append(r);
-    }
-    void wire(const std::string& a, const std::string& b) { wireTable.append({a, b, {{0, 0}}, 0}); }
-
     // The source, the lamp on its "+" or "−" side, each switch's common
     // post towards the source and lamp, and the two travellers between the
     // switches' contacts, straight or crossed.
@@ -68,15 +52,8 @@ TEST_F(TwoWaySwitchingTest, EveryWiringAndLeverPositionDrawsThePairOfSwitchesAnd
                         resetProgramTables();
                         build(lampOnPlus, crossed, state1, state2);
                         diagramSourceDirection = direction;
-                        const DrawnDiagram drawn = drawBenchDiagram();
-                        ASSERT_EQ(drawn.result, 0);
                         // The two switches become one two-way pair.
-                        bool pair = false;
-                        for (int k = 1; k <= drawn.reduction.table.size(); ++k)
-                            pair = pair || layout::formulaKind(drawn.reduction.table[k].formula) == "η";
-                        EXPECT_TRUE(pair);
-                        const CheckResult r = checkDrawnDiagram(drawn);
-                        EXPECT_TRUE(r.ok()) << r.text();
+                        expectDrawnAs("η");
                     }
 }
 
