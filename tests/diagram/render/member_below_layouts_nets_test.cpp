@@ -16,6 +16,7 @@
 #include "app/tables/workbench_tables.h"
 #include "diagram/checks/bench_check.h"
 #include "diagram/checks/smallest_network.h"
+#include "diagram/checks/rule_sweep.h"
 #include "diagram/checks/unit_check.h"
 #include "diagram/pair_rules/pair_pass.h"
 #include "diagram/render/layout_families.h"
@@ -59,37 +60,19 @@ std::vector<NamedCase> casesOf(const pairrules::PairRule& rule)
     return out;
 }
 
-void expectEveryRuleOf(const std::set<std::string>& kinds)
-{
-    std::set<std::string> seen;
-    for (const pairrules::PairRule& rule : pairrules::pairRuleCatalogue()) {
-        if (!kinds.count(rule.letter))
-            continue;
-        seen.insert(rule.letter);
-        for (const NamedCase& c : casesOf(rule)) {
-            ASSERT_EQ(c.c.problem, "") << c.name;
-            for (const char* marker : {"∧", "∨"}) {
-                const CheckResult r = checkRecordUnits(c.c, marker);
-                EXPECT_TRUE(r.ok()) << c.name << " (" << rule.letter << ") " << marker << "\n" << r.text();
-            }
-        }
-    }
-    EXPECT_EQ(seen, kinds);
-}
-
 TEST(MemberBelowLayoutNets, EveryRuleWithOneOrTwoBranchesReadsBackAsItsSmallestNetwork)
 {
-    expectEveryRuleOf(BelowKinds);
+    expectEveryRuleOf(BelowKinds, casesOf);
 }
 
 TEST(MemberBelowLayoutNets, EveryRuleWithMoreBranchesReadsBackAsItsSmallestNetwork)
 {
-    expectEveryRuleOf(MoreBranchKinds);
+    expectEveryRuleOf(MoreBranchKinds, casesOf);
 }
 
 TEST(MemberBelowLayoutNets, EveryRuleWithBothMembersInOneRowReadsBackAsItsSmallestNetwork)
 {
-    expectEveryRuleOf(OneRowKinds);
+    expectEveryRuleOf(OneRowKinds, casesOf);
 }
 
 class MemberBelowStretched : public ::testing::Test {
