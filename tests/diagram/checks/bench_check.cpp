@@ -278,7 +278,7 @@ CheckResult checkDrawnDiagram(const DrawnDiagram& d)
         }
         return false;
     };
-    for (const std::string& f : looseEndFailures(reading, comparison, circuit, openByNature))
+    for (const std::string& f : looseEndFailures(sheet, reading, parts, comparison, circuit, openByNature))
         result.failures.push_back("(3) " + f);
     for (const std::string& f : dotFailures(reading, d.dotsByDesign, 0.5))
         result.failures.push_back("(3) " + f);

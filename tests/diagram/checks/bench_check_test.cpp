@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "app/tables/kinds.h"
@@ -180,6 +181,74 @@ TEST_F(BenchCheckTest, TheFarEndOfAFloatingPartIsOpenByNatureAndNoOtherEnd)
     d.calls.push_back("line 64," + std::to_string(top) + " 64," + std::to_string(top - 12));
     const CheckResult r = checkDrawnDiagram(d);
     EXPECT_TRUE(has(r, "(3) loose wire end at (64, " + std::to_string(top - 12) + ")")) << r.text();
+}
+
+TEST_F(BenchCheckTest, TheFreeLeadOfARheostatJoinedByItsOwnBarIsOpenAndNoOtherEnd)
+{
+    // A lamp across the source with a rheostat's slider and far end across
+    // the lamp; from its near end hangs a second rheostat with all three of
+    // its posts wired together. The reduction makes the second one the far
+    // member of a stub, drawn with the picture whose bar joins both ends:
+    // one lead meets the stub, the other ends at the box edge in nothing.
+    resetProgramTables();
+    sourceEmf = 3.0;
+    part("电源1", kind::Source);
+    part("电灯1", kind::Lamp);
+    part("变阻器1", kind::Rheostat, 50);
+    part("变阻器2", kind::Rheostat, 50);
+    wire("电源1∧", "电灯1∧");
+    wire("电源1∨", "电灯1∨");
+    wire("变阻器1右∧", "电灯1∧");
+    wire("变阻器1右∨", "电灯1∨");
+    wire("变阻器1左∧", "变阻器2左∧");
+    wire("变阻器2左∧", "变阻器2右∧");
+    wire("变阻器2右∧", "变阻器2右∨");
+
+    const DrawnDiagram good = drawBenchDiagram();
+    ASSERT_EQ(good.result, 0);
+    const CheckResult passed = checkDrawnDiagram(good);
+    EXPECT_TRUE(passed.ok()) << passed.text();
+
+    // A picture's lead ends are 15 either side of its centre.
+    auto centreOf = [&](SymbolSlot slot) {
+        static const std::regex at("at (\\d+),(\\d+) ");
+        std::smatch m;
+        const std::string& call = good.calls[find(good, "^picture " + std::to_string(handleOf(good, slot)) + " at ")];
+        EXPECT_TRUE(std::regex_search(call, m, at)) << call;
+        return std::pair{std::stoi(m[1]) + 17, std::stoi(m[2]) + 12};
+    };
+    const auto [cx, cy] = centreOf(SymbolSlot::rheostatSymbol3);
+    const auto [lampX, lampY] = centreOf(SymbolSlot::lampSymbol);
+    // The free lead runs right, to the edge of the stub's box; the left lead
+    // comes down from the first rheostat's near end.
+    const std::string lead = good.calls[find(good, "^line " + std::to_string(cx + 15) + "," + std::to_string(cy) + " ")];
+    const int end = std::stoi(lead.substr(lead.rfind(' ') + 1));
+    ASSERT_GT(end, cx + 15) << lead;
+    const std::size_t joint = find(good, "^line (\\d+),\\d+ \\1," + std::to_string(cy) + "$");
+    const auto xy = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    const auto point = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+
+    const struct {
+        const char* what;
+        std::function<void(DrawnDiagram&)> change;
+        std::string finding;
+    } faults[] = {
+        {"the free lead's end turning up into nothing",
+         [&](DrawnDiagram& d) { d.calls.push_back("line " + xy(end, cy) + " " + xy(end, cy - 12)); },
+         "(3) loose wire end at " + point(end, cy - 12)},
+        {"a wire off the lamp's lead into nothing",
+         [&](DrawnDiagram& d) { d.calls.push_back("line " + xy(lampX - 40, lampY) + " " + xy(lampX - 40, lampY + 20)); },
+         "(3) loose wire end at " + point(lampX - 40, lampY + 20)},
+        // With the joint gone both leads are dead: the nets tell.
+        {"the wire from the first rheostat down to the joined one left out",
+         [&](DrawnDiagram& d) { d.calls.erase(d.calls.begin() + joint); }, "(2) nets differ"},
+    };
+    for (const auto& fault : faults) {
+        DrawnDiagram d = good;
+        fault.change(d);
+        const CheckResult r = checkDrawnDiagram(d);
+        EXPECT_TRUE(has(r, fault.finding)) << fault.what << "\n" << r.text();
+    }
 }
 
 TEST_F(BenchCheckTest, KindsWithoutALayoutAreReportedApartAndNotChecked)

@@ -31,6 +31,53 @@ bool middlePostsOnly(const NodeList& nets, const std::string& terminal)
     return true;
 }
 
+// Whether `p` is the far end of the free lead of a part whose picture
+// joins its two ends (a part with every post on one node): one conductor
+// runs straight from one of its lead ends out to `p`, away from the
+// picture, and meets no other terminal, while the other lead end meets the
+// circuit. Such a part, joined on one side, has a dead lead on the other.
+bool endOfFreeLeadOfJoinedPart(Pt p, const Sheet& sheet, const std::vector<DrawnPart>& parts,
+                               const NetReading& reading)
+{
+    const double tol = sheet.pixels ? 1e-9 : sheet.tolerance;
+    auto alone = [&](int terminal) {
+        const int net = reading.terminalNet.at(static_cast<std::size_t>(terminal));
+        for (std::size_t k = 0; k < reading.terminalNet.size(); ++k)
+            if (static_cast<int>(k) != terminal && reading.terminalNet[k] == net)
+                return false;
+        return true;
+    };
+    auto onLine = [&](const Conductor& c, Pt q, double& t) {
+        const double rx = q.x - c.origin.x, ry = q.y - c.origin.y;
+        t = rx * c.dir.x + ry * c.dir.y;
+        return std::fabs(c.dir.x * ry - c.dir.y * rx) <= tol && t >= c.g0 - tol && t <= c.g1 + tol;
+    };
+    for (const DrawnPart& part : parts) {
+        const bool joined = part.terminals.size() == 2 && !part.readings.empty() &&
+                            std::all_of(part.readings.begin(), part.readings.end(),
+                                        [](const std::vector<std::string>& r) { return r[0] == r[1]; });
+        if (!joined)
+            continue;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const int lead = part.terminals[i], other = part.terminals[1 - i];
+            if (!alone(lead) || alone(other))
+                continue;
+            const Pt t = sheet.terminals.at(static_cast<std::size_t>(lead));
+            const Pt o = sheet.terminals.at(static_cast<std::size_t>(other));
+            // Out of the picture: past this lead end, away from the other.
+            if ((p.x - t.x) * (t.x - o.x) + (p.y - t.y) * (t.y - o.y) <= 0)
+                continue;
+            for (const Conductor& c : reading.conductors) {
+                double tp = 0.0, tt = 0.0;
+                const bool atEnd = onLine(c, p, tp) && (std::fabs(tp - c.g0) <= tol || std::fabs(tp - c.g1) <= tol);
+                if (atEnd && onLine(c, t, tt))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> endNames(const std::string& element, const std::string& sideMarker)
@@ -84,16 +131,17 @@ void checkSheet(const Sheet& sheet, const std::vector<DrawnPart>& parts, const N
     const NetReading reading = readNets(sheet);
     const NetComparison comparison = compareNets(parts, reading, nets);
     result.add(comparison.failures);
-    result.add(looseEndFailures(reading, comparison, nets));
+    result.add(looseEndFailures(sheet, reading, parts, comparison, nets));
     result.add(dotFailures(reading, allow, tolerance));
 }
 
-std::vector<std::string> looseEndFailures(const NetReading& reading, const NetComparison& comparison,
+std::vector<std::string> looseEndFailures(const Sheet& sheet, const NetReading& reading,
+                                          const std::vector<DrawnPart>& parts, const NetComparison& comparison,
                                           const NodeList& nets, const std::function<bool(Pt)>& exempt)
 {
     std::vector<std::string> out;
     for (const LooseEnd& e : reading.looseEnds) {
-        if (exempt && exempt(e.at))
+        if ((exempt && exempt(e.at)) || endOfFreeLeadOfJoinedPart(e.at, sheet, parts, reading))
             continue;
         const std::vector<std::string>& names = comparison.namesOnNet.at(static_cast<std::size_t>(e.net));
         bool explained = !names.empty();

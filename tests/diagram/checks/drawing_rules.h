@@ -38,11 +38,15 @@ void checkSheet(const Sheet& sheet, const std::vector<DrawnPart>& parts, const N
                 const std::vector<Allowance>& allow, double tolerance, CheckResult& result);
 
 // Loose ends that the circuit does not explain. An end may stay open where
-// every terminal on its net is open in the circuit (a part's free end), or
+// every terminal on its net is open in the circuit (a part's free end),
 // where its net is the middle posts of three-terminal parts joined to
-// nothing else (the post stub of the joined-post chains); `exempt` may allow
-// more places.
-std::vector<std::string> looseEndFailures(const NetReading& reading, const NetComparison& comparison,
+// nothing else (the post stub of the joined-post chains), or at the end of
+// the free lead of a part whose picture joins its two ends (every post on
+// one node): the lead, straight out of the picture to the end, meets no
+// other terminal while the part's other lead end meets the circuit.
+// `exempt` may allow more places.
+std::vector<std::string> looseEndFailures(const Sheet& sheet, const NetReading& reading,
+                                          const std::vector<DrawnPart>& parts, const NetComparison& comparison,
                                           const NodeList& nets, const std::function<bool(Pt)>& exempt = {});
 
 // Junctions of three or more ends without a dot, and dots on fewer than
