@@ -8,30 +8,14 @@
 #include <string>
 
 #include "app/tables/kinds.h"
-#include "app/tables/workbench_tables.h"
-#include "diagram/checks/bench_check.h"
-#include "diagram/render/layout_families.h"
+#include "diagram/checks/bench_fixture.h"
 
 using namespace diagramcheck;
 
 namespace {
 
-class BoxBridgeBench : public ::testing::Test {
+class BoxBridgeBench : public BenchFixture {
 protected:
-    void SetUp() override { resetProgramTables(); }
-    void TearDown() override { resetProgramTables(); }
-
-    void part(const std::string& name, std::string_view k, int state = 0)
-    {
-        ComponentRecord r;
-        r.name = name;
-        r.label = name;
-        r.kind = std::string(k);
-        r.state = state;
-        componentTable.append(r);
-    }
-    void wire(const std::string& a, const std::string& b) { wireTable.append({a, b, {{0, 0}}, 0}); }
-
     // The source and a lamp in series with the pair: "+" to the lamp, the
     // lamp to rheostat 1's left post, rheostat 2's right post back to "−".
     // `ladder` joins 1's slider to 2's left post and 1's right post to 2's
@@ -67,14 +51,7 @@ TEST_F(BoxBridgeBench, RheostatsJoinedPostToPostDrawAsOnePairAndPassAllFiveCheck
                 resetProgramTables();
                 build(ladder, slider, 100 - slider);
                 diagramSourceDirection = direction;
-                const DrawnDiagram drawn = drawBenchDiagram();
-                ASSERT_EQ(drawn.result, 0);
-                bool pair = false;
-                for (int k = 1; k <= drawn.reduction.table.size(); ++k)
-                    pair = pair || layout::formulaKind(drawn.reduction.table[k].formula) == (ladder ? "┹" : "┴");
-                EXPECT_TRUE(pair);
-                const CheckResult r = checkDrawnDiagram(drawn);
-                EXPECT_TRUE(r.ok()) << r.text();
+                expectDrawnAs(ladder ? "┹" : "┴");
             }
 }
 
