@@ -91,8 +91,11 @@ void ReductionBench(benchmark::State& state)
     resetProgramTables();
 }
 BENCHMARK(ReductionBench)
-    ->RangeMultiplier(2)
-    ->Range(500, 8000)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
