@@ -1,6 +1,7 @@
 // The pair kinds "ㄕ" ... "ㄏ" (one row between two buses), "ㄒ" ... "ω"
 // (member i above member j) and the box kinds "└" ... "┖": their table and
-// the pieces they share. The layouts themselves are in bopomofo_row.cpp.
+// the pieces they share. The layouts themselves are in bopomofo_row.cpp,
+// bopomofo_column.cpp and bopomofo_box.cpp.
 #include "analysis/network_text.h"
 #include "diagram/reduce/lists/list_routines.h"
 #include "diagram/render/bopomofo_frame.h"
@@ -92,6 +93,10 @@ using namespace bopomofo;
 const KindLayout BopomofoKinds[] = {
     {"ㄕ", shLayout}, {"ㄘ", cLayout}, {"ㄨ", uLayout}, {"ㄜ", eLayout}, {"ㄠ", aoLayout},
     {"ㄤ", angLayout}, {"ㄈ", fLayout}, {"ㄌ", lLayout}, {"ㄏ", hLayout},
+    {"ㄒ", xLayout}, {"ㄖ", rLayout}, {"ㄙ", sLayout}, {"ㄩ", yuLayout}, {"ㄝ", ehLayout},
+    {"ㄡ", ouLayout}, {"ㄥ", engLayout}, {"φ", phiLayout}, {"ψ", psiLayout}, {"ω", omegaLayout},
+    {"└", cornerLayout}, {"┌", topCornerLayout}, {"┕", heavyCornerLayout}, {"┍", heavyTopLayout},
+    {"┖", raisedCornerLayout},
 };
 
 } // namespace

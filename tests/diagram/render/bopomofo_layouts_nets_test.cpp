@@ -25,6 +25,8 @@ using namespace diagramcheck;
 namespace {
 
 const std::set<std::string> RowKinds{"ㄕ", "ㄘ", "ㄨ", "ㄜ", "ㄠ", "ㄤ", "ㄈ", "ㄌ", "ㄏ"};
+const std::set<std::string> ColumnKinds{"ㄒ", "ㄖ", "ㄙ", "ㄩ", "ㄝ", "ㄡ", "ㄥ", "φ", "ψ", "ω"};
+const std::set<std::string> BoxKinds{"└", "┌", "┕", "┍", "┖"};
 
 const NodePass Pairs = [](NodeList& n, VirtualComponentTable& t, int& counter) {
     return reduceThreeTerminalPairs(n, t, counter);
@@ -75,13 +77,17 @@ void expectEveryRuleOf(const std::set<std::string>& kinds)
 }
 
 TEST(BopomofoLayoutNets, EveryRowRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(RowKinds); }
+TEST(BopomofoLayoutNets, EveryColumnRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(ColumnKinds); }
+TEST(BopomofoLayoutNets, EveryBoxRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(BoxKinds); }
 
 // The rule's smallest network of real parts, drawn by the renderer and read
 // back from its pictures and wires: at the cell, at the least width the
 // diagram gives its main element, and stretched by odd amounts both ways.
 TEST(BopomofoLayoutNets, EveryRuleOfRealPartsReadsBackInPixelsAtTheCellAndStretched)
 {
-    const std::set<std::string> kinds = RowKinds;
+    std::set<std::string> kinds = RowKinds;
+    kinds.insert(ColumnKinds.begin(), ColumnKinds.end());
+    kinds.insert(BoxKinds.begin(), BoxKinds.end());
     for (const pairrules::PairRule& rule : pairrules::pairRuleCatalogue()) {
         if (!kinds.count(rule.letter))
             continue;
