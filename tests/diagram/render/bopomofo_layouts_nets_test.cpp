@@ -15,6 +15,7 @@
 #include "app/tables/text.h"
 #include "app/tables/workbench_tables.h"
 #include "diagram/checks/bench_check.h"
+#include "diagram/checks/rule_sweep.h"
 #include "diagram/checks/smallest_network.h"
 #include "diagram/checks/unit_check.h"
 #include "diagram/pair_rules/pair_pass.h"
@@ -53,32 +54,18 @@ std::vector<NamedCase> moreSizes(const pairrules::PairRule& rule)
     return out;
 }
 
-void expectEveryRuleOf(const std::set<std::string>& kinds)
+// The usual cases of a rule and its parts four wide or two high.
+std::vector<NamedCase> casesOf(const pairrules::PairRule& rule)
 {
-    std::set<std::string> seen;
-    for (const pairrules::PairRule& rule : pairrules::pairRuleCatalogue()) {
-        if (!kinds.count(rule.letter))
-            continue;
-        seen.insert(rule.letter);
-        std::vector<NamedCase> cases = pairRuleCases(rule, static_cast<unsigned>(rule.number), 6);
-        for (NamedCase& c : moreSizes(rule))
-            cases.push_back(std::move(c));
-        for (const NamedCase& c : cases) {
-            ASSERT_EQ(c.c.problem, "") << c.name;
-            const VirtualComponent& record = c.c.table.last();
-            ASSERT_EQ(layout::formulaKind(record.formula), rule.letter) << c.name << ": " << record.formula;
-            for (const char* marker : {"∧", "∨"}) {
-                const CheckResult r = checkRecordUnits(c.c, marker);
-                EXPECT_TRUE(r.ok()) << c.name << " (" << rule.letter << ") " << marker << "\n" << r.text();
-            }
-        }
-    }
-    EXPECT_EQ(seen, kinds);
+    std::vector<NamedCase> cases = usualRuleCases(rule);
+    for (NamedCase& c : moreSizes(rule))
+        cases.push_back(std::move(c));
+    return cases;
 }
 
-TEST(BopomofoLayoutNets, EveryRowRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(RowKinds); }
-TEST(BopomofoLayoutNets, EveryColumnRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(ColumnKinds); }
-TEST(BopomofoLayoutNets, EveryBoxRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(BoxKinds); }
+TEST(BopomofoLayoutNets, EveryRowRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(RowKinds, casesOf); }
+TEST(BopomofoLayoutNets, EveryColumnRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(ColumnKinds, casesOf); }
+TEST(BopomofoLayoutNets, EveryBoxRuleReadsBackAsItsSmallestNetwork) { expectEveryRuleOf(BoxKinds, casesOf); }
 
 // The rule's smallest network of real parts, drawn by the renderer and read
 // back from its pictures and wires: at the cell, at the least width the
