@@ -1,11 +1,18 @@
 #include "workbench_edit/edit_state.h"
 
+#include <algorithm>
+
+#include "app/tables/limits.h"
+#include "app/tables/workbench_tables.h"
+
 int pressX = 0;
 int pressY = 0;
 ComponentTable pressSnapshotComponents;
 MotorTable pressSnapshotMotors;
 WireTable pressSnapshotWires;
 WireTable pressSnapshotFreeWires;
+PositionBounds pressSnapshotBounds{limits::MaxCoordinate, -limits::MaxCoordinate, limits::MaxCoordinate,
+                                   -limits::MaxCoordinate};
 
 int canvasButtonDown = 0;
 
@@ -61,6 +68,7 @@ void resetEditState()
     pressSnapshotMotors.clear();
     pressSnapshotWires.clear();
     pressSnapshotFreeWires.clear();
+    pressSnapshotBounds = {limits::MaxCoordinate, -limits::MaxCoordinate, limits::MaxCoordinate, -limits::MaxCoordinate};
     wireStartTerminal.clear();
     wireInProgressPoints.clear();
     componentDragFirstMove = 0;
@@ -72,4 +80,32 @@ void resetEditState()
     attachedWiresEndB.clear();
     attachedWiresBothEnds.clear();
     attachedFreeWires.clear();
+}
+
+void takePressSnapshot()
+{
+    pressSnapshotComponents = componentTable;
+    pressSnapshotMotors = motorTable;
+    pressSnapshotWires = wireTable;
+    pressSnapshotFreeWires = freeWireTable;
+    PositionBounds b{limits::MaxCoordinate, -limits::MaxCoordinate, limits::MaxCoordinate, -limits::MaxCoordinate};
+    auto see = [&](long long x, long long y) {
+        b.lowX = std::min(b.lowX, x);
+        b.highX = std::max(b.highX, x);
+        b.lowY = std::min(b.lowY, y);
+        b.highY = std::max(b.highY, y);
+    };
+    for (int i = 1; i <= pressSnapshotComponents.size(); ++i) {
+        const ComponentRecord& c = pressSnapshotComponents[i];
+        see(c.x, c.y);
+        if (i == multimeterIndex) {
+            see(c.probe1X, c.probe1Y);
+            see(c.probe2X, c.probe2Y);
+        }
+    }
+    for (const WireTable* table : {&pressSnapshotWires, &pressSnapshotFreeWires})
+        for (const WireRecord& w : *table)
+            for (const WirePoint& p : w.points)
+                see(p.x, p.y);
+    pressSnapshotBounds = b;
 }

@@ -26,6 +26,15 @@ extern ComponentTable pressSnapshotComponents;
 extern MotorTable pressSnapshotMotors;
 extern WireTable pressSnapshotWires;
 extern WireTable pressSnapshotFreeWires;
+// The smallest box holding every position in the snapshot: components, the
+// multimeter's probes and wire points (low > high when there is none).
+struct PositionBounds {
+    long long lowX, highX, lowY, highY;
+};
+extern PositionBounds pressSnapshotBounds;
+
+// Takes the snapshot of the tables (and its bounds) at a press.
+void takePressSnapshot();
 
 // 1 from a press until a branch, the release, abortWorkbenchActivity or a
 // reset clears it.

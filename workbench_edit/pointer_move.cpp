@@ -259,29 +259,10 @@ void reshapeDrag(int dx, int dy)
 // its edge (only a file can put it there) may still come back.
 void keepPanOnBench(int& dx, int& dy)
 {
-    long long lowX = limits::MaxCoordinate, highX = -limits::MaxCoordinate;
-    long long lowY = lowX, highY = highX;
-    auto see = [&](long long x, long long y) {
-        lowX = std::min(lowX, x);
-        highX = std::max(highX, x);
-        lowY = std::min(lowY, y);
-        highY = std::max(highY, y);
-    };
-    for (int i = 1; i <= pressSnapshotComponents.size(); ++i) {
-        const ComponentRecord& c = pressSnapshotComponents[i];
-        see(c.x, c.y);
-        if (i == multimeterIndex) {
-            see(c.probe1X, c.probe1Y);
-            see(c.probe2X, c.probe2Y);
-        }
-    }
-    for (const WireTable* table : {&pressSnapshotWires, &pressSnapshotFreeWires})
-        for (const WireRecord& w : *table)
-            for (const WirePoint& p : w.points)
-                see(p.x, p.y);
+    const PositionBounds& b = pressSnapshotBounds;
     const long long edge = limits::MaxCoordinate;
-    dx = static_cast<int>(std::clamp<long long>(dx, std::min(0LL, -edge - lowX), std::max(0LL, edge - highX)));
-    dy = static_cast<int>(std::clamp<long long>(dy, std::min(0LL, -edge - lowY), std::max(0LL, edge - highY)));
+    dx = static_cast<int>(std::clamp<long long>(dx, std::min(0LL, -edge - b.lowX), std::max(0LL, edge - b.highX)));
+    dy = static_cast<int>(std::clamp<long long>(dy, std::min(0LL, -edge - b.lowY), std::max(0LL, edge - b.highY)));
 }
 
 void pan(int dx, int dy)

@@ -30,10 +30,7 @@ void onWorkbenchLeftButtonDown(int x, int y, int /*keys*/)
 {
     pressX = x;
     pressY = y;
-    pressSnapshotComponents = componentTable;
-    pressSnapshotMotors = motorTable;
-    pressSnapshotWires = wireTable;
-    pressSnapshotFreeWires = freeWireTable;
+    takePressSnapshot();
     canvasButtonDown = 1;
 
     // Copy: a branch may change currentTool.

@@ -118,10 +118,7 @@ void selectPress(int x, int y)
     grabWireAt(x, y);
     // The wire step may have pulled a wire off or deleted a free wire; a pan
     // started by this press must move the tables as they are now.
-    pressSnapshotComponents = componentTable;
-    pressSnapshotMotors = motorTable;
-    pressSnapshotWires = wireTable;
-    pressSnapshotFreeWires = freeWireTable;
+    takePressSnapshot();
     if (wireEndDragActive == 1 || grabbedPointIndex != 0)
         return;
 
