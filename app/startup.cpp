@@ -48,7 +48,7 @@ void installApplicationUpcalls()
     upcalls().resetWorkbench = resetWorkbenchNow;
     installDiagramDriver();
     installWorkbenchViewUpcalls();
-    installInstrumentWindows();
+    installInstrumentWindows(mainform::Window);
     diagramSourceDirectionCheckMarks = [](int direction) { showSourceDirectionCheck(mainWindow(), direction); };
 }
 

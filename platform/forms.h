@@ -145,6 +145,10 @@ struct WindowForm {
     bool minimizeButton = true;
     bool maximizeButton = true;
     bool toolWindow = false; // a small caption, no taskbar entry
+    // The name of an open window this one belongs to (empty: none). An owned
+    // window stays above its owner, goes with it when the desktop minimises
+    // it, and opens without taking the keyboard from it.
+    std::string owner;
     std::vector<MenuForm> menus;
     std::vector<ControlForm> controls;
     WindowEvents on;

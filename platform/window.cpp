@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -261,6 +262,22 @@ Qt::WindowFlags flagsOf(const WindowForm& form)
     return flags;
 }
 
+// Makes the window belong to the open window named `ownerName`: the desktop
+// keeps it above that window and minimises it with it (its transient
+// parent), and showing it does not activate it. The widgets stay apart, so
+// that each window is destroyed only by its own close.
+void giveOwner(WindowData& w, const std::string& ownerName)
+{
+    const Window owner = findWindow(ownerName);
+    WindowData* ownerData = windowData(owner.id());
+    if (!ownerData || ownerData == &w)
+        return;
+    w.widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    ownerData->widget->winId(); // both need their native windows for this
+    w.widget->winId();
+    w.widget->windowHandle()->setTransientParent(ownerData->widget->windowHandle());
+}
+
 Window load(const WindowForm& form, bool modal)
 {
     Registry& r = registry();
@@ -307,6 +324,8 @@ Window load(const WindowForm& form, bool modal)
     w.menuBar ? w.menuBar->setGeometry(0, 0, clientW, mh) : void();
     w.client->setGeometry(0, mh, clientW, clientH);
     layoutAlignedControls(w);
+    if (!form.owner.empty())
+        giveOwner(w, form.owner);
 
     const Window handle(id);
     w.reportedLeft = handle.left();
@@ -325,8 +344,10 @@ Window load(const WindowForm& form, bool modal)
         if (still->showWhenLoaded && !still->widget->isVisible()) {
             still->widget->show();
             // A new window takes the input, as under any window manager; a
-            // bare X server would otherwise never activate it.
-            still->widget->activateWindow();
+            // bare X server would otherwise never activate it. An owned
+            // window leaves the input where it is.
+            if (!still->widget->testAttribute(Qt::WA_ShowWithoutActivating))
+                still->widget->activateWindow();
         }
         reportGeometry(*still);
     }
@@ -591,6 +612,19 @@ void Window::bringToFront()
         w->widget->raise();
         w->widget->activateWindow();
     }
+}
+
+Window Window::owner() const
+{
+    const auto* w = windowData(id_);
+    const QWindow* handle = w ? w->widget->windowHandle() : nullptr;
+    const QWindow* parent = handle ? handle->transientParent() : nullptr;
+    if (!parent)
+        return Window();
+    for (const auto& [id, data] : detail::registry().windows)
+        if (!data->destroying && data->widget->windowHandle() == parent)
+            return Window(id);
+    return Window();
 }
 
 void Window::setPointer(int pointer)

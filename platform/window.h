@@ -167,6 +167,9 @@ public:
     int state() const;          // WindowNormal, WindowMinimized, WindowMaximized
     void setState(int state);
     void bringToFront();
+    // The window this one belongs to, as the desktop knows it (see
+    // WindowForm::owner); null when it belongs to none.
+    Window owner() const;
     void setPointer(int pointer);
     void setEnabled(bool enabled);
     bool enabled() const;

@@ -1,6 +1,8 @@
 // The instrument windows on screen, built with the platform's window
 // toolkit: each shows the canvas that instrument_windows draws on.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "app/tables/workbench_tables.h"
 #include "platform/window.h"
@@ -15,6 +17,13 @@ using platform::ControlKind;
 
 const char* const windowNames[] = {"", "电表窗口1", "电表窗口2", "电阻箱窗口", "多用表窗口"};
 constexpr const char* CanvasName = "仪表画板";
+
+// The window the instrument windows belong to (the main window).
+std::string& ownerName()
+{
+    static std::string name;
+    return name;
+}
 
 platform::Window windowOf(InstrumentWindow w) { return platform::findWindow(windowNames[w]); }
 
@@ -88,6 +97,7 @@ void show(InstrumentWindow w)
     form.resizable = false;
     form.maximizeButton = false;
     form.toolWindow = true;
+    form.owner = ownerName();
     form.on.destroyed = [w] { onDestroyed(w); };
     int clientWidth = f.width - platform::FrameWidth;
     ControlForm canvas =
@@ -104,8 +114,9 @@ void show(InstrumentWindow w)
 
 }  // namespace
 
-void installInstrumentWindows()
+void installInstrumentWindows(std::string_view owner)
 {
+    ownerName() = std::string(owner);
     InstrumentWindowShell& shell = instrumentWindowShell();
     shell.show = show;
     shell.update = follow;

@@ -93,9 +93,10 @@ void drawEnlargedMeter(int window, std::string_view kind, double fullScale, doub
 // they show, and the open multimeter window.
 void refreshInstrumentWindows();
 
-// Fills instrumentWindowShell() with the platform's windows; the
-// application calls it at start-up.
-void installInstrumentWindows();
+// Fills instrumentWindowShell() with the platform's windows, which belong
+// to the window named `owner` (the main window: they stay above it and go
+// with it); the application calls it at start-up.
+void installInstrumentWindows(std::string_view owner);
 
 // Clears every window flag and name and closes the open windows (used
 // when the workbench is emptied).

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 #include <vector>
 
 #include "platform/window.h"
+#include "platform/window_impl.h"
 
 using namespace platform;
 
@@ -489,4 +492,40 @@ TEST_F(WindowTest, FirstActivationIsReportedOnce)
     w.bringToFront();
     settle();
     EXPECT_EQ(activations, 1);
+}
+
+// A window that belongs to another: the desktop is told so through its
+// transient parent, which keeps it above its owner and minimises it with it.
+// (That it opens without taking the input is the desktop's to honour; the
+// offscreen platform activates every window it shows.)
+TEST_F(WindowTest, AnOwnedWindowIsTransientForItsOwner)
+{
+    WindowForm main;
+    main.name = "主";
+    Window owner = loadWindow(main);
+
+    WindowForm tool;
+    tool.name = "仪表";
+    tool.toolWindow = true;
+    tool.owner = "主";
+    tool.visible = false;
+    Window owned = loadWindow(tool);
+    owned.setVisible(true); // shown later, as the program may show it
+    settle();
+    const QWindow* handle = detail::windowData(owned.id())->widget->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->transientParent(), detail::windowData(owner.id())->widget->windowHandle());
+    EXPECT_EQ(owned.owner(), owner);
+    EXPECT_FALSE(owner.owner().exists());
+
+    // Closing the owner leaves the owned window open, belonging to none.
+    owner.close();
+    settle();
+    ASSERT_TRUE(owned.exists());
+    EXPECT_FALSE(owned.owner().exists());
+
+    // An owner that is not open gives no owner.
+    tool.name = "别的";
+    tool.owner = "不存在";
+    EXPECT_FALSE(loadWindow(tool).owner().exists());
 }

@@ -1,6 +1,9 @@
 // The instrument windows on screen: opened, titled and placed as their
 // state says, showing their drawing, taking clicks, and closed by the user
 // with their closing handler run.
+#include <functional>
+#include <vector>
+
 #include "app/tables/kinds.h"
 #include "platform/window.h"
 #include "view_fixture.h"
@@ -9,19 +12,76 @@
 
 namespace {
 
+constexpr const char* MainWindowName = "测试主窗体";
+
+// One instrument window: how the program opens it and draws it again.
+struct InstrumentCase {
+    const char* what;
+    InstrumentWindow which;
+    const char* windowName;
+    std::function<void()> open;
+    std::function<void()> drawAgain;
+};
+
 class InstrumentWindowPlatformTest : public ViewTest {
 protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        installInstrumentWindows();
+        platform::WindowForm main;
+        main.name = MainWindowName;
+        main.width = 900;
+        main.height = 700;
+        mainWindow = platform::loadWindow(main);
+        installInstrumentWindows(MainWindowName);
     }
     void TearDown() override
     {
         closeAllInstrumentWindows();
+        mainWindow.close();
         platform::processPendingEvents();
         ViewTest::TearDown();
     }
+
+    // Every kind of instrument window, opened on a fresh bench.
+    std::vector<InstrumentCase> instrumentCases()
+    {
+        auto meter = [](std::string_view k) {
+            ComponentRecord& m = add("电流表1", std::string(k), 0, 0);
+            m.ratedCurrent = 0.6;
+            m.ratedVoltage = 3;
+            m.measuredCurrent = 0.1;
+            m.measuredVoltage = 0.5;
+            askForMeterWindow(m);
+        };
+        return {
+            {"galvanometer", MeterWindow1, "电表窗口1", [=] { meter(kind::Galvanometer); },
+             [] { drawEnlargedMeter(1, kind::Galvanometer, 0.6, -0.5); }},
+            {"ammeter", MeterWindow1, "电表窗口1", [=] { meter(kind::DualAmmeter); },
+             [] { drawEnlargedMeter(1, kind::DualAmmeter, 3, 2.5); }},
+            {"voltmeter", MeterWindow1, "电表窗口1", [=] { meter(kind::DualVoltmeter); },
+             [] { drawEnlargedMeter(1, kind::DualVoltmeter, 15, 9); }},
+            {"resistor box", ResistorBoxWindow, "电阻箱窗口",
+             [] {
+                 add("电阻箱1", std::string(kind::ResistorBox), 0, 0).resistance = 12.5;
+                 resistorBoxWindowComponent = "电阻箱1";
+                 openResistorBoxWindow(12.5);
+             },
+             [] { drawResistorBoxDials(8765.4); }},
+            {"multimeter", MultimeterWindow, "多用表窗口",
+             [] {
+                 add("多用表1", std::string(kind::Multimeter), 0, 0, 3, 1).voltage = 225;
+                 multimeterIndex = 1;
+                 openMultimeterWindow();
+             },
+             [] {
+                 componentTable[1].state = 12;
+                 drawMultimeterWindow();
+             }},
+        };
+    }
+
+    platform::Window mainWindow;
 };
 
 TEST_F(InstrumentWindowPlatformTest, MeterWindowsOpenPlacedAndCloseByTheUser)
@@ -86,47 +146,7 @@ ScreenCompare compareWithScreen(InstrumentWindow which, const char* windowName)
 // call that made it: the opening call first, then a later drawing.
 TEST_F(InstrumentWindowPlatformTest, EveryDrawingOfAnInstrumentWindowReachesTheScreenAtOnce)
 {
-    struct Case {
-        const char* what;
-        InstrumentWindow which;
-        const char* windowName;
-        std::function<void()> open;
-        std::function<void()> drawAgain;
-    };
-    auto meter = [this](std::string_view k) {
-        ComponentRecord& m = add("电流表1", std::string(k), 0, 0);
-        m.ratedCurrent = 0.6;
-        m.ratedVoltage = 3;
-        m.measuredCurrent = 0.1;
-        m.measuredVoltage = 0.5;
-        askForMeterWindow(m);
-    };
-    const Case cases[] = {
-        {"galvanometer", MeterWindow1, "电表窗口1", [&] { meter(kind::Galvanometer); },
-         [] { drawEnlargedMeter(1, kind::Galvanometer, 0.6, -0.5); }},
-        {"ammeter", MeterWindow1, "电表窗口1", [&] { meter(kind::DualAmmeter); },
-         [] { drawEnlargedMeter(1, kind::DualAmmeter, 3, 2.5); }},
-        {"voltmeter", MeterWindow1, "电表窗口1", [&] { meter(kind::DualVoltmeter); },
-         [] { drawEnlargedMeter(1, kind::DualVoltmeter, 15, 9); }},
-        {"resistor box", ResistorBoxWindow, "电阻箱窗口",
-         [this] {
-             add("电阻箱1", std::string(kind::ResistorBox), 0, 0).resistance = 12.5;
-             resistorBoxWindowComponent = "电阻箱1";
-             openResistorBoxWindow(12.5);
-         },
-         [] { drawResistorBoxDials(8765.4); }},
-        {"multimeter", MultimeterWindow, "多用表窗口",
-         [this] {
-             add("多用表1", std::string(kind::Multimeter), 0, 0, 3, 1).voltage = 225;
-             multimeterIndex = 1;
-             openMultimeterWindow();
-         },
-         [] {
-             componentTable[1].state = 12;
-             drawMultimeterWindow();
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const InstrumentCase& c : instrumentCases()) {
         resetProgramTables();
         c.open();
         ASSERT_TRUE(platform::findWindow(c.windowName).exists()) << c.what;
@@ -139,6 +159,22 @@ TEST_F(InstrumentWindowPlatformTest, EveryDrawingOfAnInstrumentWindowReachesTheS
         c.drawAgain();
         EXPECT_EQ(compareWithScreen(c.which, c.windowName).differing, 0) << c.what << ": a later drawing";
         EXPECT_NE(platform::findWindow(c.windowName).control("仪表画板").grab(), before) << c.what;
+        closeAllInstrumentWindows();
+        platform::processPendingEvents();
+    }
+}
+
+// The instrument windows belong to the main window: the desktop keeps them
+// above it, so a pupil watches the big dial while working on the bench.
+TEST_F(InstrumentWindowPlatformTest, EveryInstrumentWindowBelongsToTheMainWindow)
+{
+    for (const InstrumentCase& c : instrumentCases()) {
+        resetProgramTables();
+        c.open();
+        platform::Window w = platform::findWindow(c.windowName);
+        ASSERT_TRUE(w.exists()) << c.what;
+        EXPECT_EQ(w.owner(), mainWindow) << c.what;
+        EXPECT_FALSE(mainWindow.owner().exists()) << c.what;
         closeAllInstrumentWindows();
         platform::processPendingEvents();
     }
