@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -182,4 +186,72 @@ TEST_F(FilesDeathTest, ASaveStoppedBeforeTheRenameLeavesTheOldFileAndNothingElse
     ASSERT_TRUE(writeFile(file, "new contents"));
     EXPECT_EQ(readFile(file), "new contents");
     EXPECT_EQ(entries(), before);
+}
+
+// A save killed after its temporary file got a name (at the rename) leaves
+// that hidden file behind; the next save of the same file removes it, and
+// nothing else: not another file's leftovers, not look-alikes, not what is
+// not a plain file of this user, not the temporary file of a save under way.
+TEST_F(Files, ASaveRemovesWhatInterruptedSavesOfTheSameFileLeftAndNothingElse)
+{
+    const std::string file = path("实验.aie");
+    ASSERT_TRUE(writeFile(file, "old contents"));
+    const std::string folder = dir.path().toStdString();
+    const auto plant = [&](const std::string& name) { ASSERT_TRUE(writeFile(folder + "/" + name, "left")); };
+
+    const std::vector<std::string> leftovers = {".实验.aie.0123abcd0~", ".实验.aie.ffffffff99~",
+                                                ".实验.aie.00000000" "7~"};
+    for (const std::string& name : leftovers)
+        plant(name);
+    std::vector<std::string> survivors = {
+        "实验.aie",
+        ".实验.aie.0123abcd0~.bak",  // more after the mark
+        ".实验.aie.0123abcg0~",      // not hex
+        ".实验.aie.0123ABCD0~",      // not as the writer spells it
+        ".实验.aie.0123abcd100~",    // an attempt past the last
+        ".实验.aie.0123abcd05~",     // an attempt with a leading zero
+        ".实验.aie.0123abc0~",       // too short a mark
+        "实验.aie.0123abcd0~",       // not hidden
+        ".其他.aie.0123abcd0~",      // another file's
+        ".实验.0123abcd0~",          // another file's (the name without its extension)
+        "other.txt",
+    };
+    for (const std::string& name : survivors)
+        if (name != "实验.aie")
+            plant(name);
+    // Named like a leftover, but a folder, a link (to a file that stays), a
+    // file of another user and the temporary file of a save under way.
+    std::filesystem::create_directory(folder + "/.实验.aie.00000000" "1~");
+    std::filesystem::create_symlink(folder + "/other.txt", folder + "/.实验.aie.00000000" "2~");
+    survivors.insert(survivors.end(), {".实验.aie.00000000" "1~", ".实验.aie.00000000" "2~"});
+    if (::geteuid() == 0) {
+        plant(".实验.aie.00000000" "3~");
+        ASSERT_EQ(::chown((folder + "/.实验.aie.00000000" "3~").c_str(), 12345, 12345), 0);
+        survivors.push_back(".实验.aie.00000000" "3~");
+    }
+    plant(".实验.aie.00000000" "4~");
+    const int underWay = ::open((folder + "/.实验.aie.00000000" "4~").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(underWay, 0);
+    ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+    survivors.push_back(".实验.aie.00000000" "4~");
+
+    ASSERT_TRUE(writeFile(file, "new contents"));
+    ::close(underWay);
+    EXPECT_EQ(readFile(file), "new contents");
+    EXPECT_EQ(readFile(folder + "/other.txt"), "left");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::sort(survivors.begin(), survivors.end());
+    EXPECT_EQ(names, survivors);
+
+    // A save through a link cleans up beside the file the link names.
+    const std::string sub = folder + "/sub";
+    std::filesystem::create_directory(sub);
+    ASSERT_TRUE(writeFile(sub + "/real.aie", "x"));
+    ASSERT_TRUE(writeFile(sub + "/.real.aie.deadbeef0~", "left"));
+    std::filesystem::create_symlink(sub + "/real.aie", folder + "/link.aie");
+    ASSERT_TRUE(writeFile(folder + "/link.aie", "y"));
+    EXPECT_FALSE(std::filesystem::exists(sub + "/.real.aie.deadbeef0~"));
 }
