@@ -1,6 +1,8 @@
 #include "platform/bmp.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -27,18 +29,55 @@ std::uint32_t get32(BytesView b, std::size_t at)
     return get16(b, at) | (get16(b, at + 2) << 16);
 }
 
+// A colour's B, G and R bytes, in that order in memory, in the low three
+// bytes of a word.
+std::uint32_t bgr(Color c)
+{
+    return static_cast<std::uint32_t>(blueOf(c) | greenOf(c) << 8 | redOf(c) << 16);
+}
+
+void putWord(char* to, std::uint32_t v)
+{
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(to, &v, sizeof v);
+}
+
+// One row of pixels as B, G, R bytes: four pixels at a time make three whole
+// words (a large diagram is tens of millions of pixels).
+void writeBgrRow(const Color* from, int width, char* to)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, to += 12) {
+        const std::uint32_t a = bgr(from[x]), b = bgr(from[x + 1]), c = bgr(from[x + 2]), d = bgr(from[x + 3]);
+        putWord(to, a | b << 24);
+        putWord(to + 4, b >> 8 | c << 16);
+        putWord(to + 8, c >> 16 | d << 8);
+    }
+    for (; x < width; ++x, to += 3) {
+        to[0] = static_cast<char>(blueOf(from[x]));
+        to[1] = static_cast<char>(greenOf(from[x]));
+        to[2] = static_cast<char>(redOf(from[x]));
+    }
+}
+
 constexpr int MaxSide = 32768; // larger pictures are refused, not allocated
 
 } // namespace
 
-Bytes encodeBmp(const Image& image)
+void encodeBmp(const Image& image, Bytes& out)
 {
-    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(image.width) * 3 + 3) & ~3u;
-    const std::uint32_t dataBytes = rowBytes * static_cast<std::uint32_t>(image.height);
-    Bytes out;
+    const std::size_t rowBytes = (static_cast<std::size_t>(image.width) * 3 + 3) & ~std::size_t{3};
+    const std::size_t dataBytes = rowBytes * static_cast<std::size_t>(image.height);
+    // The storage is kept when it fits, so that a picture of millions of
+    // pixels written again and again (the diagram window's snapshot) costs
+    // no fresh allocation; storage far larger than needed is given back, and
+    // too small storage is freed before the new one is taken.
+    if (out.capacity() < 54 + dataBytes || out.capacity() / 2 > 54 + dataBytes)
+        Bytes().swap(out);
+    out.clear();
     out.reserve(54 + dataBytes);
     out += "BM";
-    put32(out, 54 + dataBytes); // file size
+    put32(out, static_cast<std::uint32_t>(54 + dataBytes)); // file size
     put32(out, 0);              // reserved
     put32(out, 54);             // offset of the pixel rows
     put32(out, 40);             // info header size
@@ -47,25 +86,24 @@ Bytes encodeBmp(const Image& image)
     put16(out, 1);              // planes
     put16(out, 24);             // bits per pixel
     put32(out, 0);              // no compression
-    put32(out, dataBytes);
+    put32(out, static_cast<std::uint32_t>(dataBytes));
     put32(out, 3780);           // 96 dpi in pixels per metre
     put32(out, 3780);
     put32(out, 0);              // palette colours
     put32(out, 0);              // important colours
-    // The rows are written in place (the padding stays zero): the diagram
-    // window keeps every drawing, a picture of millions of pixels, this way.
-    const std::size_t headerBytes = out.size();
-    out.resize(headerBytes + dataBytes, '\0');
-    char* row = out.data() + headerBytes;
-    for (int y = image.height - 1; y >= 0; --y, row += rowBytes) {
-        const Color* from = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-        char* to = row;
-        for (int x = 0; x < image.width; ++x, to += 3) {
-            to[0] = static_cast<char>(blueOf(from[x]));
-            to[1] = static_cast<char>(greenOf(from[x]));
-            to[2] = static_cast<char>(redOf(from[x]));
-        }
+    // Each row is made in a small buffer and appended: no byte of the
+    // picture is written twice (the padding stays zero from the start).
+    Bytes row(rowBytes, '\0');
+    for (int y = image.height - 1; y >= 0; --y) {
+        writeBgrRow(image.pixels.data() + static_cast<std::size_t>(y) * image.width, image.width, row.data());
+        out += row;
     }
+}
+
+Bytes encodeBmp(const Image& image)
+{
+    Bytes out;
+    encodeBmp(image, out);
     return out;
 }
 

@@ -12,6 +12,9 @@ namespace platform {
 // 14-byte file header, 40-byte info header, rows bottom-up in B, G, R order,
 // each row padded with zeros to a multiple of 4 bytes.
 Bytes encodeBmp(const Image& image);
+// The same bytes written into `out`, in place of what it held: its storage is
+// reused when it fits, and nothing is filled before it is written.
+void encodeBmp(const Image& image, Bytes& out);
 
 // Nothing when the bytes are not a BMP file this reader understands or are
 // cut short.

@@ -115,6 +115,11 @@ void Canvas::stamp(int x, int y, Color color)
 void Canvas::paintBackground()
 {
     std::fill(image_.pixels.begin(), image_.pixels.end(), backgroundColor_);
+    paintBackgroundPicture();
+}
+
+void Canvas::paintBackgroundPicture()
+{
     if (backgroundImage_.empty())
         return;
     for (int top = 0; top < image_.height; top += backgroundImage_.height)
@@ -124,9 +129,13 @@ void Canvas::paintBackground()
 
 void Canvas::resize(int width, int height)
 {
+    if (std::max(width, 0) == image_.width && std::max(height, 0) == image_.height)
+        return;
     Image old = std::move(image_);
+    // The new raster starts in the background colour; only the tiles of the
+    // background picture (if any) are painted over it.
     image_ = Image(width, height, backgroundColor_);
-    paintBackground();
+    paintBackgroundPicture();
     const int w = std::min(old.width, image_.width);
     const int h = std::min(old.height, image_.height);
     for (int y = 0; w > 0 && y < h; ++y)
@@ -362,6 +371,11 @@ void Canvas::setPixel(int x, int y, Color color)
 Bytes Canvas::snapshotBmp() const
 {
     return encodeBmp(image_);
+}
+
+void Canvas::snapshotBmp(Bytes& into) const
+{
+    encodeBmp(image_, into);
 }
 
 bool Canvas::savePng(const std::string& path) const

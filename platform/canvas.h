@@ -29,7 +29,7 @@ public:
 
     // Rebuilds the raster at the new size: the background (colour and tiled
     // picture) with the old raster over it at the top-left corner. A negative
-    // size counts as 0.
+    // size counts as 0. The same size keeps the raster as it is.
     void resize(int width, int height);
 
     // Pen for lines, arcs and ellipse outlines. Width 0 and 1 draw one pixel
@@ -98,8 +98,10 @@ public:
     Color pixel(int x, int y) const; // NoColor outside the raster
     void setPixel(int x, int y, Color color);
 
-    // The whole raster as a 24-bit BMP file.
+    // The whole raster as a 24-bit BMP file; the second form writes the same
+    // bytes into `into`, reusing its storage (see encodeBmp).
     Bytes snapshotBmp() const;
+    void snapshotBmp(Bytes& into) const;
     // For tests and galleries.
     bool savePng(const std::string& path) const;
 
@@ -111,6 +113,7 @@ private:
     void stamp(int x, int y, Color color); // one pen tip
     void notify();
     void paintBackground();
+    void paintBackgroundPicture();
 
     Image image_;
     Color penColor_ = Black;

@@ -54,13 +54,16 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         ControlData* c = controlData(window_, index_);
         if (!c || !c->canvas)
             return;
+        // Only the part to be painted: a canvas can be far larger than what
+        // the screen shows of it (a large diagram).
+        const QRect area = event->rect();
         QPainter painter(this);
-        painter.drawImage(0, 0, wrapImage(c->canvas->image()));
+        painter.drawImage(area, wrapImage(c->canvas->image()), area);
     }
     void resizeEvent(QResizeEvent* event) override
     {

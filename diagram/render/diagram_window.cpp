@@ -221,8 +221,7 @@ void clearDiagramCanvas()
         return;
     if (platform::Canvas* canvas = port()->canvas()) {
         canvas->setBackgroundColor(platform::White);
-        canvas->setBackgroundPicture({});
-        canvas->clear();
+        canvas->setBackgroundPicture({}); // paints the raster white
     }
 }
 
@@ -252,7 +251,13 @@ DiagramCanvas& diagramDrawingCanvas()
 void storeDiagramSnapshot()
 {
     platform::Canvas* canvas = windowExists() ? port()->canvas() : nullptr;
-    diagramSnapshot = canvas != nullptr ? canvas->snapshotBmp() : platform::Bytes();
+    // Written over the previous snapshot in its own storage: a large diagram
+    // drawn again costs no fresh buffer of its size.
+    if (canvas != nullptr)
+        canvas->snapshotBmp(diagramSnapshot);
+    else
+        clearDiagramSnapshot();
 }
 
-void clearDiagramSnapshot() { diagramSnapshot.clear(); }
+// Empty, and its storage given back: a refused drawing keeps no picture.
+void clearDiagramSnapshot() { platform::Bytes().swap(diagramSnapshot); }

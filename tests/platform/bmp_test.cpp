@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/bmp.h"
 
@@ -160,4 +161,31 @@ TEST(BmpReader, RefusesDamagedOrUnsupportedFiles)
         EXPECT_FALSE(decodeBmp(c)) << "size " << c.size();
     // A paletted file whose palette is cut off.
     EXPECT_FALSE(decodeBmp(handMadeBmp(2, 1, 8, "", 0, Bytes(4, '\0')).substr(0, 54)));
+}
+
+// The diagram window writes each snapshot over the last one: whatever the
+// buffer held before (a larger or smaller picture, other padding), the
+// bytes are those of the new picture alone.
+TEST(BmpWriter, WritingOverAnEarlierPictureLeavesNothingOfIt)
+{
+    Bytes buffer = "some bytes that were there before";
+    const int sizes[][2] = {{7, 5}, {3, 2}, {10, 4}, {1, 1}, {6, 3}, {6, 3}, {0, 0}, {5, 2}};
+    int seed = 1;
+    for (auto [w, h] : sizes) {
+        Image image(w, h);
+        for (Color& c : image.pixels)
+            c = rgb(seed * 37, seed * 91, seed * 53 + 1), ++seed;
+        encodeBmp(image, buffer);
+        const std::uint32_t rowBytes = (static_cast<std::uint32_t>(w) * 3 + 3) & ~3u;
+        ASSERT_EQ(buffer.size(), 54 + rowBytes * static_cast<std::uint32_t>(h)) << w << " x " << h;
+        EXPECT_EQ(buffer, encodeBmp(image)) << w << " x " << h;
+        for (int row = 0; row < h; ++row)
+            for (std::uint32_t pad = static_cast<std::uint32_t>(w) * 3; pad < rowBytes; ++pad)
+                EXPECT_EQ(byteAt(buffer, 54 + row * rowBytes + pad), 0) << w << " x " << h << " row " << row;
+        if (w > 0) {
+            const std::optional<Image> back = decodeBmp(buffer);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(*back, image) << w << " x " << h;
+        }
+    }
 }

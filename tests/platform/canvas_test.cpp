@@ -339,6 +339,26 @@ TEST(CanvasResize, KeepsOldPictureAtTopLeftAndPaintsBackgroundElsewhere)
     EXPECT_EQ(c.width(), 0);
 }
 
+// A large diagram's canvas is sized again on every drawing: the same size
+// keeps the raster itself, not a rebuilt copy of it.
+TEST(CanvasResize, TheSameSizeKeepsTheRasterAsItIs)
+{
+    Canvas c(5, 4);
+    c.setBackgroundColor(Green);
+    c.setPixel(2, 1, Red);
+    int changes = 0;
+    c.setChangeHandler([&] { ++changes; });
+    const Color* storage = c.image().pixels.data();
+    c.resize(5, 4);
+    EXPECT_EQ(c.image().pixels.data(), storage);
+    EXPECT_EQ(c.pixel(2, 1), Red);
+    EXPECT_EQ(c.pixel(0, 0), White);
+    EXPECT_EQ(changes, 0);
+    c.resize(5, 5);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(c.pixel(0, 4), Green);
+}
+
 TEST(CanvasCopy, CopiesRectangleAndClipsAtBothRasters)
 {
     Canvas source(5, 5);
