@@ -4,7 +4,33 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace platform {
+
+namespace {
+
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+bool desktopAvailable()
+{
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return true;
+    // A platform chosen by name that is neither X11 nor Wayland draws
+    // without a desktop (offscreen, a frame buffer, a VNC server).
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen == nullptr || *chosen == '\0')
+        return false;
+    const std::string_view name(chosen);
+    return !name.starts_with("xcb") && !name.starts_with("wayland");
+}
 
 struct Application::Impl {
     Impl(int& argc, char** argv) : application(argc, argv)

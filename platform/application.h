@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// Whether the program can show its windows: a desktop to draw on (X11's
+// DISPLAY or WAYLAND_DISPLAY), or a toolkit platform that needs none (such
+// as QT_QPA_PLATFORM=offscreen). Asked before the Application is made,
+// which could not start without one.
+bool desktopAvailable();
+
 class Application {
 public:
     Application(int& argc, char** argv);

@@ -4,9 +4,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/bmp.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -192,4 +201,60 @@ TEST_F(RealLauncher, ARelativeNameIsHandedOverAsAnAbsolutePath)
     standIn(0);
     EXPECT_FALSE(openAndWait("-h"));
     EXPECT_EQ(arguments(), QDir::current().filePath("-h").toStdString() + "|");
+}
+
+namespace {
+
+// What a command prints on its standard output, trimmed; empty when it
+// cannot be run or fails.
+std::string outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().toStdString();
+}
+
+// The packages scripts/setup.sh installs.
+std::set<std::string> setUpPackages()
+{
+    std::set<std::string> names;
+    std::ifstream list(ZK_PACKAGE_LIST);
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#')
+            names.insert(line);
+    return names;
+}
+
+} // namespace
+
+// A picture saved by the program and answered "是" goes to xdg-open, which
+// must find a viewer for it on a machine set up by scripts/setup.sh: the
+// picture's type has a default program, its desktop file is installed by
+// one of the set-up's packages, and the program it starts is there.
+TEST(SetUpDesktop, ASavedPictureHasAViewerThatTheSetUpInstalls)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath("电路图.BMP");
+    ASSERT_TRUE(writeFile(picture.toStdString(), encodeBmp(Image(5, 3, rgb(200, 30, 30)))));
+    const std::string type = outputOf("xdg-mime", {"query", "filetype", picture});
+    ASSERT_EQ(type, "image/bmp");
+
+    const std::string desktopFile = outputOf("xdg-mime", {"query", "default", QString::fromStdString(type)});
+    ASSERT_FALSE(desktopFile.empty()) << "no default program for " << type;
+    const QString installed = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                                     QString::fromStdString(desktopFile));
+    ASSERT_FALSE(installed.isEmpty()) << desktopFile << " is not installed";
+
+    // "gpicview: /usr/share/applications/gpicview.desktop"
+    const std::string owner = outputOf("dpkg-query", {"-S", installed});
+    const std::string package = owner.substr(0, owner.find(':'));
+    EXPECT_TRUE(setUpPackages().count(package)) << installed.toStdString() << " comes from '" << package
+                                                << "', which scripts/packages.txt does not list";
+
+    QSettings entry(installed, QSettings::IniFormat);
+    const QString exec = entry.value("Desktop Entry/Exec").toString().section(' ', 0, 0);
+    EXPECT_FALSE(QStandardPaths::findExecutable(exec).isEmpty()) << exec.toStdString();
 }
