@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/tables/workbench_tables.h"
+#include "diagram/render/cell_calls.h"
 #include "diagram/render/layout.h"
 #include "diagram/render/layout_families.h"
 #include "diagram/render/renderer.h"
@@ -18,11 +19,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-std::string ln(int x1, int y1, int x2, int y2)
-{
-    return "line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
-           std::to_string(y2);
-}
+using celltest::ln;
 
 std::string dot(int x, int y) { return ln(x, y, x, y); }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tables/workbench_tables.h"
+#include "diagram/render/cell_calls.h"
 #include "diagram/render/layout.h"
 #include "diagram/render/layout_families.h"
 #include "diagram/render/renderer.h"
@@ -26,14 +27,9 @@ namespace boxtest {
 
 using Calls = std::vector<std::string>;
 
-inline int px(double units) { return static_cast<int>(std::trunc(units * 96)); }
-inline int py(double units) { return static_cast<int>(std::trunc(units * 56)); }
-
-inline std::string ln(int x1, int y1, int x2, int y2)
-{
-    return "line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
-           std::to_string(y2);
-}
+using celltest::ln;
+using celltest::px;
+using celltest::py;
 
 class BoxLayoutTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/tables/workbench_tables.h"
+#include "diagram/render/cell_calls.h"
 #include "diagram/render/layout.h"
 #include "diagram/render/layout_families.h"
 #include "diagram/render/renderer.h"
@@ -23,14 +24,9 @@ namespace cyrillictest {
 
 using Calls = std::vector<std::string>;
 
-inline int px(double units) { return static_cast<int>(std::trunc(units * 96)); }
-inline int py(double units) { return static_cast<int>(std::trunc(units * 56)); }
-
-inline std::string ln(int x1, int y1, int x2, int y2)
-{
-    return "line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
-           std::to_string(y2);
-}
+using celltest::ln;
+using celltest::px;
+using celltest::py;
 
 // A wire between unit points, as a row writes it.
 inline std::string wire(double x1, double y1, double x2, double y2) { return ln(px(x1), py(y1), px(x2), py(y2)); }

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/tables/workbench_tables.h"
+#include "diagram/render/cell_calls.h"
 #include "diagram/render/layout.h"
 #include "diagram/render/renderer.h"
 #include "diagram/render/symbol_drawer.h"
 #include "platform/canvas.h"
 
 namespace {
+
+using celltest::ln;
 
 using Calls = std::vector<std::string>;
 
@@ -65,11 +68,6 @@ protected:
         r.label = label;
         r.labelIsAscii = 1;
         componentTable.append(r);
-    }
-    static std::string ln(int x1, int y1, int x2, int y2)
-    {
-        return "line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," +
-               std::to_string(y2);
     }
     // The two leads of a real component in the box (left, top, w, h).
     static Calls leads(int left, int top, double w, double h)
